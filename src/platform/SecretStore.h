@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Wording.h"
+
 #include <QByteArray>
 #include <QStringList>
 #include <optional>
@@ -14,9 +16,10 @@ public:
     class Failure : public std::runtime_error {
     public:
         Failure(int status, const QString &message)
-            : std::runtime_error(QStringLiteral("Keychain error %1: %2")
-                                     .arg(QString::number(status), message.isEmpty() ? "unknown" : message)
-                                     .toStdString())
+            : std::runtime_error(
+                  wording()
+                      .keychainError.arg(QString::number(status), message.isEmpty() ? "unknown" : message)
+                      .toStdString())
             , status(status)
         {
         }
@@ -28,7 +31,8 @@ public:
 
     virtual std::optional<QByteArray> read(const QString &service, const QString &account) = 0;
     /// Replaces the item's data, or creates the item with `label`.
-    virtual void write(const QString &service, const QString &account, const QString &label, const QByteArray &data) = 0;
+    virtual void write(const QString &service, const QString &account, const QString &label,
+                       const QByteArray &data) = 0;
     virtual void remove(const QString &service, const QString &account) = 0;
     /// The account names of all the service's items.
     virtual QStringList accounts(const QString &service) = 0;

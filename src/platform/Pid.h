@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace platform {
+
+using Pid = qint32;
+
+} // namespace platform

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QStringList>
+#include <chrono>
+#include <memory>
+
+class QSettings;
+class QWindow;
+
+namespace platform {
+
+/// Names the bundle, the desktop entry and the log's subsystem.
+constexpr char applicationId[] = "com.tov.launcher";
+
+/// Facts about this computer and this build. A plain value, so a test can describe another computer.
+struct System {
+    enum class Kind { Linux, MacOS };
+
+    static System current();
+
+    Kind kind = Kind::Linux;
+    /// The system's name and version, such as "macOS Version 14.5 (Build 23F79)".
+    QString description;
+    /// "arm64" or "x86_64".
+    QString architecture;
+    /// Whether an arm64 Mac can run x86_64 programs.
+    bool rosettaInstalled = false;
+    /// In bytes.
+    qint64 physicalMemory = 0;
+
+    QString home;
+    /// The parent of Oryn's data folder.
+    QString applicationSupport;
+    /// Where the web sign-in plugin lies.
+    QString pluginFolder;
+    /// In the order in which they are searched.
+    QStringList discordSocketFolders;
+
+    /// The Apple team that signs Roblox. Fixed when Oryn is built.
+    QString robloxTeamId;
+    /// How far the window's own buttons reach into its content from the top, once the title bar is hidden.
+    int titleBarInset = 0;
+};
+
+/// The user defaults on macOS; Oryn/Oryn.conf in the configuration folder on Linux.
+std::unique_ptr<QSettings> openSettings();
+
+/// Time since an arbitrary start. It never jumps, and it keeps counting while the computer sleeps.
+std::chrono::nanoseconds continuousTime();
+
+enum class LogLevel { Info, Notice, Error };
+/// The unified log on macOS, standard error on Linux. Any thread may call.
+void writeSystemLog(LogLevel level, const char *category, const QString &message);
+
+/// Whether the other end of this connected Unix-domain socket belongs to the user who runs Oryn.
+bool peerIsThisUser(qintptr socket);
+
+/// Lets the content extend under a transparent title bar. On Linux the window manager keeps its own.
+void hideTitleBar(QWindow &window);
+
+} // namespace platform

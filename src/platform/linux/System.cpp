@@ -1,0 +1,77 @@
+#include "platform/System.h"
+
+#include "platform/Native.h"
+#include "platform/Wording.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QSysInfo>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace platform {
+
+void native::describe(System &system)
+{
+    system.kind = System::Kind::Linux;
+    system.description = u"%1 (Linux %2)"_s.arg(QSysInfo::prettyProductName(), QSysInfo::kernelVersion());
+    system.pluginFolder = QDir::cleanPath(QFile::symLinkTarget("/proc/self/exe") + "/../../lib/oryn");
+    if (const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR"); !runtime.isEmpty()) {
+        system.discordSocketFolders =
+            QStringList{runtime, runtime + "/app/com.discordapp.Discord", runtime + "/snap.discord"}
+            + system.discordSocketFolders;
+    }
+}
+
+int native::isolateChild(posix_spawn_file_actions_t &actions, posix_spawnattr_t &)
+{
+    return posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+}
+
+char **native::environment()
+{
+    return environ;
+}
+
+int native::exchange(const char *first, const char *second)
+{
+    return renameat2(AT_FDCWD, first, AT_FDCWD, second, RENAME_EXCHANGE);
+}
+
+const Wording &wording()
+{
+    static const Wording table = Wording::forLinux();
+    return table;
+}
+
+std::unique_ptr<QSettings> openSettings()
+{
+    return std::make_unique<QSettings>("Oryn", "Oryn");
+}
+
+std::chrono::nanoseconds continuousTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+void writeSystemLog(LogLevel level, const char *category, const QString &message)
+{
+    std::fprintf(stderr, "[%s] %s%s\n", category, level == LogLevel::Error ? "error: " : "", qUtf8Printable(message));
+}
+
+bool peerIsThisUser(qintptr socket)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return getsockopt(int(socket), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == geteuid();
+}
+
+void hideTitleBar(QWindow &) {}
+
+} // namespace platform
