@@ -99,7 +99,9 @@ void unpack(archive *reader, archive_entry *entry, const QString &name, const QS
 void Archive::extract(const QString &archive, const QString &folder, const Filter &wanted)
 {
     const std::unique_ptr<struct archive, decltype(&archive_read_free)> reader(archive_read_new(), &archive_read_free);
-    const auto damaged = [&] { fail(QFileInfo(archive).fileName(), text(archive_error_string(reader.get()), "it is damaged.")); };
+    const auto damaged = [&] {
+        fail(QFileInfo(archive).fileName(), text(archive_error_string(reader.get()), "it is damaged."));
+    };
 
     // Modes and links are recorded only in the directory at the archive's end, which a cut-off download lacks.
     archive_read_support_format_zip_seekable(reader.get());

@@ -77,8 +77,8 @@ void replace(const QString &installed, const QString &replacement)
 
     std::error_code error = swapPlaces(target, source);
     if (error == std::errc::cross_device_link) {
-        const fs::path staged
-            = target.parent_path() / (".oryn-" + QUuid::createUuid().toString(QUuid::Id128).toStdString());
+        const fs::path staged =
+            target.parent_path() / (".oryn-" + QUuid::createUuid().toString(QUuid::Id128).toStdString());
         fs::copy(source, staged, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
         if (!error)
             error = swapPlaces(target, staged);

@@ -53,7 +53,8 @@ Owned<SecretService> connect()
             checked(secret_service_open_sync, SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION, nullptr));
     } catch (const SecretStore::Failure &failure) {
         writeSystemLog(LogLevel::Info, "keychain", failure.what());
-        throw SecretStore::Failure(failure.status, "No keyring answers. Start one that offers the Secret Service, such as GNOME Keyring.");
+        throw SecretStore::Failure(
+            failure.status, "No keyring answers. Start one that offers the Secret Service, such as GNOME Keyring.");
     }
 }
 
@@ -112,9 +113,9 @@ void Keyring::write(const QString &service, const QString &account, const QStrin
     const Search found(wanted);
     // In place, because the item may be in a collection that is no longer the default one.
     const bool stored = found.items.empty()
-        ? checked(secret_service_store_sync, found.service.get(), nullptr, wanted.get(), SECRET_COLLECTION_DEFAULT,
-                  label.toUtf8().constData(), value.get(), nullptr)
-        : checked(secret_item_set_secret_sync, found.items.front().get(), value.get(), nullptr);
+                          ? checked(secret_service_store_sync, found.service.get(), nullptr, wanted.get(),
+                                    SECRET_COLLECTION_DEFAULT, label.toUtf8().constData(), value.get(), nullptr)
+                          : checked(secret_item_set_secret_sync, found.items.front().get(), value.get(), nullptr);
     if (!stored)
         throw locked();
 }

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-/// The Secret Service on the session bus. Each call connects afresh, so a keyring that starts late or restarts is found.
+/// The Secret Service on the session bus. Each call connects afresh, so a keyring that starts late or restarts is
+/// found.
 class Keyring : public SecretStore {
 public:
     std::optional<QByteArray> read(const QString &service, const QString &account) override;

@@ -105,7 +105,8 @@ void LinuxWorkspace::connectNotify(const QMetaMethod &signal)
 QList<LinuxWorkspace::Installed> LinuxWorkspace::bundles() const
 {
     QList<Installed> found;
-    for (const QFileInfo &entry : QDir(m_home + "/Applications").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+    for (const QFileInfo &entry :
+         QDir(m_home + "/Applications").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
         const Bundle::Info info = entry.suffix() == "app" ? Bundle::info(entry.filePath()) : Bundle::Info();
         const QString folder = entry.canonicalFilePath();
         if (!info.identifier || folder.isEmpty())
@@ -127,7 +128,8 @@ std::optional<RunningApplication> LinuxWorkspace::identify(Pid pid, const QList<
         return std::nullopt;
     for (const Installed &bundle : bundles) {
         if (executable.startsWith(bundle.folder))
-            return RunningApplication{.pid = pid, .bundleId = bundle.bundleId, .regular = executable == bundle.executable};
+            return RunningApplication{
+                .pid = pid, .bundleId = bundle.bundleId, .regular = executable == bundle.executable};
     }
     if (!steam)
         return std::nullopt;

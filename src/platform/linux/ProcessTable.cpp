@@ -78,7 +78,9 @@ std::optional<QDateTime> ProcessTable::startTime(Pid pid) const
     const QByteArrayList fields = status.mid(status.lastIndexOf(')') + 2).split(' ');
     if (fields.size() <= startTicks || fields[state] == "Z" || fields[state] == "X")
         return std::nullopt;
-    return QDateTime::fromMSecsSinceEpoch(bootTime() * 1000 + fields[startTicks].toLongLong() * 1000 / sysconf(_SC_CLK_TCK)).toUTC();
+    return QDateTime::fromMSecsSinceEpoch(bootTime() * 1000
+                                          + fields[startTicks].toLongLong() * 1000 / sysconf(_SC_CLK_TCK))
+        .toUTC();
 }
 
 QStringList ProcessTable::openFiles(Pid pid) const

@@ -49,7 +49,8 @@ QString manifest(const QString &library, const SteamGame &game)
 
 const SteamGame *SteamGame::find(const QString &bundleId)
 {
-    const auto found = std::ranges::find_if(steamGames, [&](const SteamGame &game) { return bundleId == game.bundleId; });
+    const auto found =
+        std::ranges::find_if(steamGames, [&](const SteamGame &game) { return bundleId == game.bundleId; });
     return found == steamGames.end() ? nullptr : &*found;
 }
 

@@ -30,7 +30,8 @@ std::optional<WindowState> XWindows::window(Pid pid) const
     const auto window = find(pid);
     if (!window)
         return std::nullopt;
-    WindowState state{.fullScreen = property(*window, m_x.ewmh()->_NET_WM_STATE).contains(m_x.ewmh()->_NET_WM_STATE_FULLSCREEN)};
+    WindowState state{.fullScreen =
+                          property(*window, m_x.ewmh()->_NET_WM_STATE).contains(m_x.ewmh()->_NET_WM_STATE_FULLSCREEN)};
     xcb_connection_t *connection = m_x.ewmh()->connection;
     if (const auto geometry = owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, *window), nullptr)))
         state.size = QSize(geometry->width, geometry->height);
@@ -50,10 +51,11 @@ void XWindows::setFrame(Pid pid, const QRect &frame)
         return;
     // A maximised window would keep its size.
     removeStates(*window, m_x.ewmh()->_NET_WM_STATE_MAXIMIZED_HORZ, m_x.ewmh()->_NET_WM_STATE_MAXIMIZED_VERT);
-    const auto all = xcb_ewmh_moveresize_window_opt_flags_t(XCB_EWMH_MOVERESIZE_WINDOW_X | XCB_EWMH_MOVERESIZE_WINDOW_Y
-        | XCB_EWMH_MOVERESIZE_WINDOW_WIDTH | XCB_EWMH_MOVERESIZE_WINDOW_HEIGHT);
-    xcb_ewmh_request_moveresize_window(m_x.ewmh(), m_x.screen(), *window, XCB_GRAVITY_NORTH_WEST, source, all, frame.x(),
-                                       frame.y(), frame.width(), frame.height());
+    const auto all =
+        xcb_ewmh_moveresize_window_opt_flags_t(XCB_EWMH_MOVERESIZE_WINDOW_X | XCB_EWMH_MOVERESIZE_WINDOW_Y
+                                               | XCB_EWMH_MOVERESIZE_WINDOW_WIDTH | XCB_EWMH_MOVERESIZE_WINDOW_HEIGHT);
+    xcb_ewmh_request_moveresize_window(m_x.ewmh(), m_x.screen(), *window, XCB_GRAVITY_NORTH_WEST, source, all,
+                                       frame.x(), frame.y(), frame.width(), frame.height());
     m_x.sync();
 }
 

@@ -63,7 +63,9 @@ std::optional<QString> writeEntry(const QString &bundle)
     QSaveFile file(folder + '/' + name);
     if (!executable || !QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly))
         return std::nullopt;
-    file.write(u"[Desktop Entry]\nType=Application\nName=%1\nExec=%2 %u\nNoDisplay=true\n"_s.arg(title, execWord(*executable)).toUtf8());
+    file.write(
+        u"[Desktop Entry]\nType=Application\nName=%1\nExec=%2 %u\nNoDisplay=true\n"_s.arg(title, execWord(*executable))
+            .toUtf8());
     return file.commit() ? std::optional(name) : std::nullopt;
 }
 

@@ -91,7 +91,8 @@ bool SingleInstance::handOver(const QString &path, const QStringList &arguments)
     socket.connectToServer(path);
     if (!socket.waitForConnected(patience.count()) || !peerIsThisUser(socket.socketDescriptor()))
         return false;
-    QDataStream(&socket) << arguments;
+    QDataStream stream(&socket);
+    stream << arguments;
     if (socket.waitForReadyRead(patience.count()))
         return true;
     // Sending again to an instance that is merely stuck would open the link twice.
