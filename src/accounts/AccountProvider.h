@@ -1,0 +1,33 @@
+#pragma once
+
+#include "accounts/Account.h"
+#include "core/Task.h"
+
+#include <QColor>
+
+/// What a game's sign-in produces.
+struct SignIn {
+    Account account;
+    QByteArray secret;
+};
+
+/// How a game plugs its accounts in. The store and the accounts pages know games only through this.
+class AccountProvider {
+public:
+    virtual ~AccountProvider() = default;
+
+    virtual QString gameId() const = 0;
+    virtual QString gameName() const = 0;
+    virtual QColor accent() const = 0;
+
+    /// The name of the game's sign-in sheet, which the view layer resolves. The sheet ends with a `SignIn`, or with
+    /// nothing when the user cancels.
+    virtual QString signInView() const = 0;
+
+    /// The account as the game's service now reports it: valid and freshly checked, or expired. Never fails; when the
+    /// service can't say, the account comes back as it was.
+    virtual Task<Account> refresh(Account account, QByteArray secret, CancelToken cancel) = 0;
+
+    /// The name of the sheet that manages one account, where the game has one.
+    virtual std::optional<QString> manageView() const { return std::nullopt; }
+};

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "accounts/AccountProvider.h"
+#include "accounts/KeychainStore.h"
+#include "core/Async.h"
+#include "core/Clock.h"
+#include "core/DataFile.h"
+#include "core/Settings.h"
+
+#include <QSet>
+
+/// Every account of every game, with each game's main and active account. It never chooses either by itself.
+///
+/// The `cancel` of `add` and of the refreshes ends only the caller's wait; the work itself runs to its end.
+class AccountStore : public QObject {
+    Q_OBJECT
+
+public:
+    AccountStore(const QString &dataFolder, Settings &settings, KeychainStore &keychain, Clock &clock,
+                 QList<AccountProvider *> providers);
+
+    const QList<AccountProvider *> &providers() const { return m_providers; }
+    AccountProvider *provider(const QString &gameId) const;
+
+    /// In the stored order.
+    const QList<Account> &accounts() const { return m_accounts; }
+    /// One game's accounts whose title or user name holds `query`, in the order of `sort`, the main first.
+    QList<Account> accounts(const QString &gameId, const QString &query = {}) const;
+    QList<Account> alts(const QString &gameId) const;
+    std::optional<Account> account(const QUuid &id) const;
+
+    AccountSort sort() const { return m_sort; }
+    void setSort(AccountSort sort);
+
+    std::optional<Account> mainAccount(const QString &gameId) const;
+    bool isMain(const Account &account) const;
+    void setMain(const std::optional<QUuid> &id, const QString &gameId);
+    /// The account picked to play as.
+    std::optional<Account> activeAccount(const QString &gameId) const;
+    void setActive(const std::optional<QUuid> &id, const QString &gameId);
+
+    /// Stores the secret, then the account, and yields the stored record. A user who is already here keeps their id,
+    /// alias and place. Throws `KeychainStore::Failure`, and has then changed nothing.
+    Task<Account> add(Account account, QByteArray secret, CancelToken cancel);
+    void update(const Account &account);
+    void rename(const QUuid &id, const QString &alias);
+    void setStatus(const QUuid &id, Account::Status status);
+    /// Stamps `lastUsedAt` on the account as it is now, whatever changed while its game was starting.
+    void markUsed(const QUuid &id);
+    /// Swaps the account with the one `offset` places away in its game's stored order.
+    void move(const QUuid &id, int offset);
+    void remove(const QUuid &id);
+
+    Task<> refresh(QUuid id, CancelToken cancel);
+    Task<> refreshAll(QString gameId, CancelToken cancel);
+    const QSet<QUuid> &refreshing() const { return m_refreshing; }
+
+    /// Nothing when there is none or the vault can't be read.
+    Task<std::optional<QByteArray>> secret(QUuid id, CancelToken cancel);
+    /// For a caller that takes a missing secret as an expired session: an unreadable vault throws instead.
+    Task<std::optional<QByteArray>> secretOrThrow(QUuid id, CancelToken cancel);
+
+signals:
+    /// The list, its order, a main or an active account changed.
+    void changed();
+    void refreshingChanged();
+
+private:
+    /// One account for each game, kept in the settings under `key`.
+    struct Choices {
+        QString key;
+        QMap<QString, QUuid> byGame;
+    };
+
+    Choices loadChoices(const QString &key) const;
+    std::optional<Account> chosen(const Choices &choices, const QString &gameId) const;
+    void choose(Choices &choices, const std::optional<QUuid> &id, const QString &gameId);
+
+    Task<Account> runAdd(Account account, QByteArray secret);
+    Task<> runRefresh(QUuid id);
+    void edit(const QUuid &id, const std::function<void(Account &)> &change);
+    void save(QList<Account> accounts);
+
+    Settings &m_settings;
+    KeychainStore &m_keychain;
+    Clock &m_clock;
+    QList<AccountProvider *> m_providers;
+    DataFile m_file;
+    QList<Account> m_accounts;
+    AccountSort m_sort;
+    Choices m_mains;
+    Choices m_active;
+    QSet<QUuid> m_refreshing;
+    /// Counts each account's sign-ins, so that a refresh can tell when its secret has been replaced.
+    QHash<QUuid, int> m_signIns;
+    Semaphore m_adding;
+    CancelSource m_lifetime;
+};

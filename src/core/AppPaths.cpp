@@ -1,0 +1,34 @@
+#include "core/AppPaths.h"
+
+#include "core/Files.h"
+#include "core/Log.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+AppPaths::AppPaths(const QString &base)
+    : m_support(migrate(base))
+{
+    // A failure here shows when the first save fails.
+    QDir().mkpath(m_support);
+}
+
+QString AppPaths::migrate(const QString &base)
+{
+    const QString name = "Oryn";
+    const QString current = base + '/' + name;
+    const QFileInfo older(base + "/Tov Launcher");
+    if (Files::exists(current) || older.isSymLink() || !older.isDir())
+        return current;
+
+    try {
+        Files::rename(older.filePath(), current);
+    } catch (const Error &error) {
+        Log::data.error(u"Couldn't move data folder to %1: %2"_s.arg(name, errorText(error)));
+        return older.filePath();
+    }
+    QFile::link(current, older.filePath());
+    Log::data.notice("Moved data folder to " + name);
+    return current;
+}

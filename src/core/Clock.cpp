@@ -1,0 +1,39 @@
+#include "core/Clock.h"
+
+#include "core/Async.h"
+
+#include <QTimer>
+
+Task<> Clock::sleepUntil(Instant deadline, CancelToken cancel)
+{
+    cancel.throwIfCancelled();
+    if (const Duration left = deadline - instant(); left > 0ms)
+        co_await sleep(left, cancel);
+}
+
+Task<> Clock::every(Duration interval, std::function<void()> tick, CancelToken cancel)
+{
+    while (!cancel.isCancelled()) {
+        co_await sleep(interval, cancel);
+        tick();
+    }
+}
+
+QDateTime SystemClock::now() const
+{
+    return QDateTime::currentDateTimeUtc();
+}
+
+Instant SystemClock::instant() const
+{
+    return std::chrono::time_point_cast<Duration>(std::chrono::steady_clock::now());
+}
+
+Task<> SystemClock::sleep(Duration pause, CancelToken cancel)
+{
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.start(std::max(pause, 0ms));
+    co_await nextSignal(&timer, &QTimer::timeout, cancel);
+}

@@ -1,0 +1,68 @@
+#include "core/DataFile.h"
+
+#include "core/Files.h"
+#include "core/Log.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+using namespace Qt::StringLiterals;
+
+DataFile::DataFile(QString path, Style style)
+    : m_path(std::move(path))
+    , m_style(style)
+{
+}
+
+void DataFile::read(const std::function<void(const StrictJson &)> &decode)
+{
+    m_holdsUnreadableData = false;
+    try {
+        if (const auto bytes = Files::read(m_path))
+            decode(StrictJson::parse(*bytes));
+    } catch (const Error &error) {
+        const auto keptAs = quarantine();
+        m_holdsUnreadableData = !keptAs;
+        Log::data.error(u"%1 unreadable (%2); kept as %3"_s.arg(QFileInfo(m_path).fileName(), errorText(error),
+                                                                keptAs.value_or("-")));
+    }
+}
+
+std::optional<QString> DataFile::quarantine() const
+{
+    const QFileInfo file(m_path);
+    const QString stem = file.completeBaseName() + ".unreadable-" + QString::number(QDateTime::currentSecsSinceEpoch());
+    QString name = stem + '.' + file.suffix();
+    for (int copy = 2; Files::exists(file.dir().filePath(name)); ++copy)
+        name = stem + '-' + QString::number(copy) + '.' + file.suffix();
+    try {
+        Files::rename(m_path, file.dir().filePath(name));
+        return name;
+    } catch (const FileError &) {
+        return std::nullopt;
+    }
+}
+
+void DataFile::save(const QJsonValue &value)
+{
+    try {
+        saveOrThrow(value);
+    } catch (const Error &) {
+        // Logged already. The store carries on with what it holds, and its next save writes all of it.
+    }
+}
+
+void DataFile::saveOrThrow(const QJsonValue &value)
+{
+    try {
+        if (m_holdsUnreadableData && Files::exists(m_path) && !quarantine())
+            throw Error("The unreadable file in its place couldn't be moved aside.");
+        m_holdsUnreadableData = false;
+        const QJsonDocument document = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
+        Files::replace(m_path, document.toJson(m_style == Style::Pretty ? QJsonDocument::Indented : QJsonDocument::Compact));
+    } catch (const Error &error) {
+        Log::data.error(u"Saving %1 failed: %2"_s.arg(QFileInfo(m_path).fileName(), errorText(error)));
+        throw;
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/StrictJson.h"
+
+/// One JSON file that a store reads whole and writes whole.
+///
+/// A store starts empty when its file is unreadable, and its next save would destroy what might still be rescued. So
+/// such a file is first moved aside, and for as long as that fails this object refuses to save.
+class DataFile {
+public:
+    enum class Style { Compact, Pretty };
+
+    explicit DataFile(QString path, Style style = Style::Compact);
+
+    const QString &path() const { return m_path; }
+
+    /// What `decode` makes of the file's `StrictJson`; nothing when the file is missing or unreadable.
+    template <typename Decode>
+    auto load(Decode decode)
+    {
+        std::optional<std::invoke_result_t<Decode, const StrictJson &>> value;
+        read([&](const StrictJson &json) { value = std::invoke(decode, json); });
+        return value;
+    }
+
+    /// A file that is a list of `decodeElement`'s values; empty when it is missing or unreadable.
+    template <typename Decode>
+    auto loadList(Decode decodeElement)
+    {
+        using List = QList<std::invoke_result_t<Decode, const StrictJson &>>;
+        return load([&](const StrictJson &json) { return json.list(decodeElement); }).value_or(List());
+    }
+
+    /// Replaces the file with an object or a list. A failure is logged and leaves the old file whole.
+    void save(const QJsonValue &value);
+    /// The same for a caller that can't go on without the save: the failure is also thrown.
+    void saveOrThrow(const QJsonValue &value);
+
+private:
+    void read(const std::function<void(const StrictJson &)> &decode);
+    /// The name under which the file is now kept.
+    std::optional<QString> quarantine() const;
+
+    QString m_path;
+    Style m_style;
+    bool m_holdsUnreadableData = false;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/Error.h"
+
+#include <optional>
+#include <system_error>
+
+/// Whole files and safe paths. Whatever fails throws `Error` with a text for the user.
+namespace Files {
+
+/// Nothing when there is no such file; a file that is there and can't be read is a failure.
+std::optional<QByteArray> read(const QString &path);
+
+/// Writes a temporary file beside `path` and renames it, so that a reader, or a crash, finds the old file or the new
+/// one and never a part. The folder must exist.
+void replace(const QString &path, const QByteArray &bytes);
+
+/// Renames in one step within a volume, replacing a file at `to`.
+void rename(const QString &from, const QString &to);
+
+/// Creates the folder and its missing parents.
+void makeFolder(const QString &path);
+
+/// Removes a file, a link or a whole folder. That it isn't there is no failure.
+void remove(const QString &path);
+
+/// Whether anything is at `path`, a link that leads nowhere included.
+bool exists(const QString &path);
+
+/// Whether outside text is one file name: not empty, "." or "..", and without a slash, a backslash or NUL.
+bool isPlainName(QStringView name);
+
+/// Joins outside text, a relative path of plain names, to a folder. Refuses anything else, so the result lies inside.
+QString join(const QString &folder, const QString &relativePath);
+
+/// Like `join`, for text that must be a single name.
+QString joinName(const QString &folder, const QString &name);
+
+} // namespace Files
+
+/// A failed file operation, with the system's reason for callers that tell one from another.
+class FileError : public Error {
+public:
+    /// `action` completes "Couldn't …", as in "save".
+    FileError(const QString &action, const QString &path, std::error_code code);
+
+    QString path;
+    std::error_code code;
+};

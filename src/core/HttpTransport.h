@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/HttpMessages.h"
+
+#include <deque>
+
+class QNetworkAccessManager;
+
+/// Makes single attempts at requests for `HTTP`, which decides about retries.
+class HttpTransport {
+public:
+    HttpTransport();
+    ~HttpTransport();
+
+    /// With a `sink`, a successful answer's body goes there and not into the response.
+    Task<HttpResponse> send(HttpRequest request, const BodySink *sink, CancelToken cancel);
+
+private:
+    /// A manager opens only six connections to a host and queues the rest, so more requests get more managers.
+    struct Lane {
+        std::unique_ptr<QNetworkAccessManager> manager;
+        int requests = 0;
+    };
+
+    Lane &freeLane();
+
+    std::deque<Lane> m_lanes;
+};
