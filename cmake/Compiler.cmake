@@ -16,6 +16,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers "SHELL:-Xclang -fno-pch-timestamp")
 
+# libstdc++ 12 builds std::stable_sort on a function that it deprecates itself, and clang blames the caller.
+add_compile_options(-Wno-deprecated-declarations)
+
 find_program(ORYN_LLD ld.lld-19)
 if(ORYN_LLD)
     add_link_options(--ld-path=${ORYN_LLD} LINKER:--as-needed)

@@ -80,12 +80,14 @@ void sortAccounts(QList<Account> &accounts, AccountSort sort)
         break;
     case AccountSort::LastUsed:
         // An absent time compares below every time, which puts unused accounts last.
-        std::ranges::stable_sort(accounts, [](const Account &a, const Account &b) { return a.lastUsedAt > b.lastUsedAt; });
+        std::ranges::stable_sort(accounts,
+                                 [](const Account &a, const Account &b) { return a.lastUsedAt > b.lastUsedAt; });
         break;
     case AccountSort::Name: {
         QCollator collator;
         collator.setCaseSensitivity(Qt::CaseInsensitive);
-        std::ranges::stable_sort(accounts, [&](const Account &a, const Account &b) { return collator(a.title(), b.title()); });
+        std::ranges::stable_sort(accounts,
+                                 [&](const Account &a, const Account &b) { return collator(a.title(), b.title()); });
         break;
     }
     case AccountSort::Added:

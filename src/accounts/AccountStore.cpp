@@ -12,7 +12,8 @@ const QString sortKey = "accountSort";
 
 bool matches(const Account &account, const QString &query)
 {
-    return account.title().contains(query, Qt::CaseInsensitive) || account.username.contains(query, Qt::CaseInsensitive);
+    return account.title().contains(query, Qt::CaseInsensitive)
+        || account.username.contains(query, Qt::CaseInsensitive);
 }
 
 /// Carries over what a provider learned. One that learned nothing returns `asked` itself, whose status may be stale.

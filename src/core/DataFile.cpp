@@ -59,8 +59,10 @@ void DataFile::saveOrThrow(const QJsonValue &value)
         if (m_holdsUnreadableData && Files::exists(m_path) && !quarantine())
             throw Error("The unreadable file in its place couldn't be moved aside.");
         m_holdsUnreadableData = false;
-        const QJsonDocument document = value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
-        Files::replace(m_path, document.toJson(m_style == Style::Pretty ? QJsonDocument::Indented : QJsonDocument::Compact));
+        const QJsonDocument document =
+            value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
+        Files::replace(m_path,
+                       document.toJson(m_style == Style::Pretty ? QJsonDocument::Indented : QJsonDocument::Compact));
     } catch (const Error &error) {
         Log::data.error(u"Saving %1 failed: %2"_s.arg(QFileInfo(m_path).fileName(), errorText(error)));
         throw;

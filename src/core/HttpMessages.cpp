@@ -37,7 +37,8 @@ QString textOf(HttpError::Code code)
 
 void HttpRequest::setJson(const QJsonValue &json)
 {
-    body = (json.isArray() ? QJsonDocument(json.toArray()) : QJsonDocument(json.toObject())).toJson(QJsonDocument::Compact);
+    body = (json.isArray() ? QJsonDocument(json.toArray()) : QJsonDocument(json.toObject()))
+               .toJson(QJsonDocument::Compact);
     headers.insert("Content-Type", "application/json");
 }
 

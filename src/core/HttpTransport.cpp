@@ -39,9 +39,9 @@ QNetworkRequest networkRequest(const HttpRequest &request)
     // No cookie jar: the requests of many accounts share these connections.
     result.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     result.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    result.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                        mayCarrySecret(request) ? QNetworkRequest::SameOriginRedirectPolicy
-                                                : QNetworkRequest::NoLessSafeRedirectPolicy);
+    result.setAttribute(QNetworkRequest::RedirectPolicyAttribute, mayCarrySecret(request)
+                                                                      ? QNetworkRequest::SameOriginRedirectPolicy
+                                                                      : QNetworkRequest::NoLessSafeRedirectPolicy);
     return result;
 }
 
@@ -182,7 +182,8 @@ HttpTransport::~HttpTransport() = default;
 
 HttpTransport::Lane &HttpTransport::freeLane()
 {
-    const auto free = std::ranges::find_if(m_lanes, [](const Lane &lane) { return lane.requests < connectionsPerLane; });
+    const auto free =
+        std::ranges::find_if(m_lanes, [](const Lane &lane) { return lane.requests < connectionsPerLane; });
     if (free != m_lanes.end())
         return *free;
     if (m_lanes.size() < mostLanes)

@@ -17,7 +17,8 @@ StrictJson StrictJson::parse(const QByteArray &bytes)
     QJsonParseError problem;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &problem);
     if (document.isNull())
-        throw DecodeError(u"The data isn't valid JSON: %1 at byte %2."_s.arg(problem.errorString()).arg(problem.offset));
+        throw DecodeError(
+            u"The data isn't valid JSON: %1 at byte %2."_s.arg(problem.errorString()).arg(problem.offset));
     return StrictJson(document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()));
 }
 

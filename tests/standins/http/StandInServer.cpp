@@ -53,7 +53,8 @@ void send(QTcpSocket &socket, const Reply &reply)
     head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n\r\n";
 
     if (reply.drop != Reply::Drop::BeforeAnswer)
-        socket.write(head + (reply.drop == Reply::Drop::MidBody ? reply.body.first(reply.body.size() / 2) : reply.body));
+        socket.write(head
+                     + (reply.drop == Reply::Drop::MidBody ? reply.body.first(reply.body.size() / 2) : reply.body));
     if (reply.drop != Reply::Drop::Never)
         socket.disconnectFromHost();
 }
