@@ -1,0 +1,25 @@
+#include "roblox/web/RobloxPaths.h"
+
+#include "platform/Bundle.h"
+#include "roblox/web/Roblox.h"
+
+#include <QDir>
+
+RobloxPaths::RobloxPaths(const platform::Workspace &workspace, const QString &home, const QString &dataFolder)
+    : m_workspace(workspace)
+    , m_logsDir(home + "/Library/Logs/Roblox")
+    , m_support(dataFolder + "/Roblox")
+{
+    QDir().mkpath(m_support);
+}
+
+std::optional<QString> RobloxPaths::app() const
+{
+    return m_workspace.application(Roblox::bundleId);
+}
+
+std::optional<QString> RobloxPaths::version() const
+{
+    const auto bundle = app();
+    return bundle ? platform::Bundle::info(*bundle).version : std::nullopt;
+}

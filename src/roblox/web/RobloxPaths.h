@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Workspace.h"
+
+/// Where the Roblox app and its logs are, and where Oryn keeps its own Roblox files. Any thread may call.
+class RobloxPaths {
+public:
+    /// Creates `support` inside `dataFolder`. If that fails, the first write into it says so.
+    RobloxPaths(const platform::Workspace &workspace, const QString &home, const QString &dataFolder);
+
+    /// Looked up on every call, like `version`: the app can be installed, updated or removed at any time.
+    std::optional<QString> app() const;
+    std::optional<QString> version() const;
+    /// The client's own log folder, which need not exist.
+    const QString &logsDir() const { return m_logsDir; }
+    const QString &support() const { return m_support; }
+
+private:
+    const platform::Workspace &m_workspace;
+    QString m_logsDir;
+    QString m_support;
+};
