@@ -1,0 +1,109 @@
+#include "roblox/client/RobloxLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+namespace RobloxLog {
+
+namespace {
+
+/// Small enough to stay in the processor's cache while it is searched once for each marker.
+constexpr qsizetype blockSize = 64 * 1024;
+/// A longer line keeps only its beginning, so that no file can make memory grow.
+constexpr qsizetype longestLine = 1024 * 1024;
+
+void continueLine(QByteArray &line, QByteArrayView more)
+{
+    line += more.first(std::clamp<qsizetype>(longestLine - line.size(), 0, more.size()));
+}
+
+/// Reads to the end of the file and returns the number of bytes. `unfinished` carries a line from block to block.
+qint64 scan(const QString &path, qint64 offset, QByteArray &unfinished,
+            const std::function<void(const QString &)> &visit)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !file.seek(offset))
+        return 0;
+
+    QByteArray buffer(blockSize, Qt::Uninitialized);
+    qint64 bytesRead = 0;
+    for (qint64 size = 0; (size = file.read(buffer.data(), blockSize)) > 0; bytesRead += size) {
+        QByteArrayView block(buffer.constData(), size);
+        if (const qsizetype first = block.indexOf('\n'); first >= 0) {
+            const qsizetype last = block.lastIndexOf('\n');
+            continueLine(unfinished, block.first(first));
+            std::ranges::for_each(relevantLines(unfinished) + relevantLines(block.sliced(first, last - first)), visit);
+            unfinished.truncate(0);
+            block = block.sliced(last + 1);
+        }
+        continueLine(unfinished, block);
+    }
+    return bytesRead;
+}
+
+} // namespace
+
+bool isPlayerLog(const QString &fileName)
+{
+    return fileName.contains("_Player_") && !fileName.contains("CrashHandler") && fileName.endsWith(".log");
+}
+
+QList<File> playerLogs(const QString &folder)
+{
+    QList<File> logs;
+    for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (isPlayerLog(entry.fileName()))
+            logs << File{.path = folder + '/' + entry.fileName(), .modified = entry.lastModified().toUTC()};
+    }
+    std::ranges::stable_sort(logs, std::greater(), &File::modified);
+    return logs;
+}
+
+std::optional<Chunk> readNew(const QString &path, qint64 offset, const QByteArray &remainder)
+{
+    Chunk chunk{.remainder = remainder};
+    chunk.bytesRead = scan(path, offset, chunk.remainder, [&](const QString &line) { chunk.lines << line; });
+    return chunk.bytesRead > 0 ? std::optional(chunk) : std::nullopt;
+}
+
+void forEachLine(const QString &path, const std::function<void(const QString &)> &visit)
+{
+    QByteArray unfinished;
+    scan(path, 0, unfinished, visit);
+}
+
+QStringList relevantLines(QByteArrayView bytes)
+{
+    std::map<const char *, const char *> endByStart;
+    for (const QByteArray &marker : markers()) {
+        for (const char *from = bytes.begin(); bytes.end() - from >= marker.size();) {
+            const auto *hit =
+                static_cast<const char *>(memmem(from, bytes.end() - from, marker.constData(), marker.size()));
+            if (!hit)
+                break;
+            const char *start = std::find(std::reverse_iterator(hit), bytes.rend(), '\n').base();
+            from = endByStart[start] = std::find(hit, bytes.end(), '\n');
+        }
+    }
+    QStringList lines;
+    for (const auto &[start, end] : endByStart)
+        lines << QString::fromUtf8(start, end - start);
+    return lines;
+}
+
+std::optional<QString> lastUser(const QString &path)
+{
+    std::optional<QString> userId;
+    forEachLine(path, [&](const QString &line) {
+        for (const Event &event : events(line)) {
+            if (const auto *loaded = std::get_if<Loaded>(&event))
+                userId = loaded->userId;
+        }
+    });
+    return userId;
+}
+
+} // namespace RobloxLog
