@@ -1,6 +1,7 @@
 #include "core/Clock.h"
 
 #include "core/Async.h"
+#include "platform/System.h"
 
 #include <QTimer>
 
@@ -26,7 +27,7 @@ QDateTime SystemClock::now() const
 
 Instant SystemClock::instant() const
 {
-    return std::chrono::time_point_cast<Duration>(std::chrono::steady_clock::now());
+    return Instant(std::chrono::duration_cast<Duration>(platform::continuousTime()));
 }
 
 Task<> SystemClock::sleep(Duration pause, CancelToken cancel)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/System.h"
+
 #include <QDateTime>
 #include <QString>
 #include <deque>
@@ -38,7 +40,7 @@ inline constexpr Logger minecraft{"com.tov.launcher.minecraft"};
 } // namespace Log
 
 struct LogEntry {
-    enum class Level { Info, Notice, Error };
+    using Level = platform::LogLevel;
 
     QDateTime time;
     Level level;

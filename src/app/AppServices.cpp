@@ -1,0 +1,31 @@
+#include "app/AppServices.h"
+
+#include "app/AppDelegate.h"
+
+AppServices::AppServices(platform::Platform &platform, Clock &clock, Endpoints addresses, const LogStore &log)
+    : platform(platform)
+    , clock(clock)
+    , endpoints(std::move(addresses))
+    , log(log)
+    , paths(platform.system.applicationSupport)
+    , settings(platform::openSettings())
+    , http(clock)
+    , keychain(*platform.secrets)
+    , library({}, *platform.workspace, *platform.desktop)
+    , accounts(paths.support(), settings, keychain, clock, {})
+{
+}
+
+AppServices::~AppServices()
+{
+    // Work that is under way on other threads, such as a restore or a bundle swap, must not be cut off by the exit.
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+void AppServices::start(AppDelegate &delegate)
+{
+    if (std::exchange(m_started, true))
+        return;
+
+    delegate.setOnOpenURLs([](const QStringList &) {});
+}

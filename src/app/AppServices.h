@@ -1,0 +1,39 @@
+#pragma once
+
+#include "accounts/AccountStore.h"
+#include "core/AppPaths.h"
+#include "core/Endpoints.h"
+#include "core/GameLibrary.h"
+#include "core/HTTP.h"
+#include "core/Log.h"
+#include "platform/Platform.h"
+
+class AppDelegate;
+
+/// The composition root: every long-lived service, created once and in this order, each given only earlier ones.
+class AppServices {
+public:
+    AppServices(platform::Platform &platform, Clock &clock, Endpoints endpoints, const LogStore &log);
+    ~AppServices();
+    Q_DISABLE_COPY_MOVE(AppServices)
+
+    /// Starts the repeating work and takes over the opened links. A second call does nothing.
+    void start(AppDelegate &delegate);
+
+    platform::Platform &platform;
+    Clock &clock;
+    const Endpoints endpoints;
+    const LogStore &log;
+    const AppPaths paths;
+    Settings settings;
+    HTTP http;
+    KeychainStore keychain;
+
+    GameLibrary library;
+
+    AccountStore accounts;
+
+private:
+    bool m_started = false;
+    CancelSource m_lifetime;
+};

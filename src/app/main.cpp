@@ -1,0 +1,51 @@
+#include "app/AppDelegate.h"
+#include "app/AppServices.h"
+#include "core/Version.h"
+#include "platform/SingleInstance.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+void writeToSystemLog(const LogEntry &entry)
+{
+    platform::writeSystemLog(entry.level, qPrintable(entry.category), entry.message);
+}
+
+int runWindow(int argc, char **argv)
+{
+    // The sign-in plugin needs this, and it can only be set before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(platform::applicationId);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+
+    platform::Platform platform = platform::makeNative();
+    platform::SingleInstance instance(platform.system.applicationSupport + "/Oryn");
+    if (!instance.claimOrHandOver(arguments))
+        return 0;
+
+    AppDelegate delegate;
+    delegate.open(arguments);
+    QObject::connect(&instance, &platform::SingleInstance::argumentsReceived, &delegate, &AppDelegate::open);
+
+    const LogStore log(writeToSystemLog);
+    SystemClock clock;
+    AppServices services(platform, clock, Endpoints::fromEnvironment(), log);
+    services.start(delegate);
+    return QGuiApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setApplicationName("Oryn");
+    QCoreApplication::setApplicationVersion(Version::name);
+    try {
+        return runWindow(argc, argv);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "oryn: %s\n", error.what());
+        return 1;
+    }
+}

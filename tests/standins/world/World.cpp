@@ -1,0 +1,79 @@
+#include "standins/world/World.h"
+
+#include "core/Files.h"
+#include "standins/world/DemoSeed.h"
+#include "support/Await.h"
+#include "support/CoreRig.h"
+#include "support/Scratch.h"
+
+namespace {
+
+/// Empties `folder` but for the path `kept` below it.
+void empty(const QString &folder, const QString &kept)
+{
+    const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QFileInfo &entry : QDir(folder).entryInfoList(everything)) {
+        if (kept.startsWith(entry.filePath() + '/'))
+            empty(entry.filePath(), kept);
+        else if (entry.filePath() != kept)
+            Files::remove(entry.filePath());
+    }
+}
+
+} // namespace
+
+World::EmptyHome::EmptyHome()
+{
+    const QString home = QDir::homePath();
+    if (!qEnvironmentVariableIsSet("ORYN_SANDBOX") || home != qEnvironmentVariable("ORYN_SANDBOX") + "/home")
+        qFatal("This empties the home folder, so it runs only inside scripts/lib/sandbox.");
+    empty(home, home + "/.local/share/keyrings");
+}
+
+World::World(Keychain keychain)
+    : endpoints(unreachableEndpoints())
+    , platform(platform::makeNative())
+{
+    if (keychain == Keychain::InMemory)
+        platform.secrets = std::make_unique<MemorySecretStore>();
+
+    const QString file = QDir::temp().filePath("endpoints.json");
+    writeFile(file, endpoints.overridesJson());
+    qputenv("ORYN_ENDPOINTS", QFile::encodeName(file));
+}
+
+World::~World()
+{
+    quit();
+}
+
+AppServices &World::services()
+{
+    if (!m_services) {
+        m_delegate = std::make_unique<AppDelegate>();
+        m_services = std::make_unique<AppServices>(platform, clock, endpoints, log);
+    }
+    return *m_services;
+}
+
+void World::start()
+{
+    AppServices &started = services();
+    started.start(*m_delegate);
+}
+
+void World::quit()
+{
+    m_services.reset();
+    m_delegate.reset();
+}
+
+void World::seedDemo()
+{
+    quit();
+}
+
+Account World::addAccount(const Account &account, const QByteArray &secret)
+{
+    return awaited(services().accounts.add(account, secret, {}));
+}
