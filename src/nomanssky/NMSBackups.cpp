@@ -1,0 +1,116 @@
+#include "nomanssky/NMSBackups.h"
+
+#include "core/Async.h"
+#include "core/Files.h"
+#include "core/Stored.h"
+#include "nomanssky/NMSFiles.h"
+
+#include <QDir>
+#include <QScopeGuard>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qsizetype keptBackups = 40;
+constexpr auto originFile = "/origin.txt"_L1;
+
+} // namespace
+
+NMSGameRunning::NMSGameRunning()
+    : Error("Quit No Man's Sky first: the game overwrites saves while running.")
+{
+}
+
+QString NMSBackups::Entry::name() const
+{
+    return QFileInfo(dir).fileName();
+}
+
+std::optional<QString> NMSBackups::Entry::saveName() const
+{
+    const auto saves = NMSSlot::list(dir);
+    return saves.isEmpty() ? std::nullopt : std::optional(saves.first().name());
+}
+
+NMSBackups::NMSBackups(const NMSPaths &paths, platform::Desktop &desktop, Clock &clock)
+    : m_paths(paths)
+    , m_desktop(desktop)
+    , m_clock(clock)
+    , m_root(paths.support() + "/Backups")
+{
+    m_worker.setMaxThreadCount(1);
+}
+
+QList<NMSBackups::Entry> NMSBackups::list() const
+{
+    QList<Entry> entries;
+    for (const QString &dir : NMSFiles::matching(m_root, "*"))
+        entries.prepend({dir});
+    return entries;
+}
+
+Task<NMSBackups::Entry> NMSBackups::backup(NMSSlot slot, QString reason, CancelToken cancel)
+{
+    const auto work = [this, slot, reason, time = m_clock.now()] {
+        Entry entry = write(slot, reason, time);
+        prune(keptBackups, {entry});
+        return entry;
+    };
+    return inBackground(work, cancel | m_lifetime.token(), &m_worker);
+}
+
+Task<> NMSBackups::restore(Entry entry, CancelToken cancel)
+{
+    const auto work = [this, entry, time = m_clock.now()] { putBack(entry, time); };
+    return inBackground(work, cancel | m_lifetime.token(), &m_worker);
+}
+
+NMSBackups::Entry NMSBackups::write(const NMSSlot &slot, const QString &reason, const QDateTime &time) const
+{
+    const QString name = u"%1 %2 %3"_s.arg(Stored::isoText(time).replace(':', '-'), slot.name(), reason);
+    Entry entry{m_root + '/' + name};
+    if (Files::exists(entry.dir))
+        throw FileError("create", entry.dir, std::make_error_code(std::errc::file_exists));
+
+    // Put together under a hidden name, so that half a backup never counts as one, not even after a crash.
+    const QString partial = m_root + "/.oryn-partial";
+    const auto tidy = qScopeGuard([&] { QDir(partial).removeRecursively(); });
+    Files::makeFolder(m_root);
+    Files::remove(partial);
+    Files::makeFolder(partial);
+    NMSFiles::copyTogether(slot.files(), partial);
+    Files::replace(partial + originFile, slot.folder().toUtf8());
+    Files::rename(partial, entry.dir);
+    return entry;
+}
+
+void NMSBackups::putBack(const Entry &entry, const QDateTime &time) const
+{
+    if (m_paths.isRunning())
+        throw NMSGameRunning();
+    const auto saveName = entry.saveName();
+    if (!saveName)
+        throw Error("Nothing was restored: this backup holds no save.");
+    const QString origin = QString::fromUtf8(Files::read(entry.dir + originFile).value_or(QByteArray()));
+    if (!origin.startsWith('/'))
+        throw Error("Nothing was restored: this backup doesn't say which folder it came from.");
+
+    QList<Entry> spared{entry};
+    const NMSSlot live{origin + '/' + *saveName};
+    const bool overwrites = Files::exists(live.file);
+    if (overwrites)
+        spared << write(live, "before-restore", time);
+    NMSFiles::copyTogether(NMSSlot{entry.dir + '/' + *saveName}.files(), origin);
+    // Only now, so that a restore which fails costs no backup.
+    if (overwrites)
+        prune(keptBackups, spared);
+}
+
+void NMSBackups::prune(qsizetype keep, const QList<Entry> &spared) const
+{
+    for (const Entry &entry : list().mid(keep)) {
+        if (!spared.contains(entry))
+            m_desktop.moveToTrash(entry.dir);
+    }
+}
