@@ -1,0 +1,17 @@
+import QtQuick
+
+// The "…" of a row.
+IconButton {
+    id: root
+
+    property alias menu: opener.menu
+
+    symbol: "ellipsis"
+    bold: true
+    onClicked: opener.openBelow(root)
+
+    Accessible.role: Accessible.ButtonMenu
+    Accessible.name: tip || "More"
+
+    MenuOpener { id: opener }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+PlainText {
+    size: 15
+    weight: Font.Bold
+}

@@ -1,0 +1,264 @@
+#include "views/support/UiDriver.h"
+
+#include "views/theme/Theme.h"
+#include "views/theme/ViewRegistry.h"
+
+#include <QQmlComponent>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int patienceMs = 20'000;
+constexpr int mostTabStops = 200;
+
+void fail(const QString &message, UiDriver::Place place = UiDriver::Place::current())
+{
+    if (!QTest::currentTestFailed())
+        QTest::qFail(qUtf8Printable(message), place.file_name(), int(place.line()));
+}
+
+QPointF centreIn(const QQuickItem *item, const QQuickItem *other)
+{
+    return item->mapToItem(other, item->boundingRect().center());
+}
+
+void scrollIntoView(const QQuickItem *item)
+{
+    for (QQuickItem *view = item->parentItem(); view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        const auto value = [view](const QByteArray &name) { return view->property(name).toReal(); };
+        const auto scroll = [&](const QByteArray &axis, const QByteArray &extent, qreal at, qreal room) {
+            constexpr qreal margin = 20;
+            if (at >= margin && at <= room - margin)
+                return;
+            const qreal first = value("origin" + axis);
+            const qreal last = first + std::max(0.0, value("content" + extent) - room);
+            view->setProperty(QByteArray("content" + axis),
+                              std::clamp(value("content" + axis) + at - room / 2, first, last));
+        };
+        scroll("X", "Width", centreIn(item, view).x(), view->width());
+        scroll("Y", "Height", centreIn(item, view).y(), view->height());
+    }
+}
+
+} // namespace
+
+UiDriver::UiDriver()
+{
+    QTest::failOnWarning(QRegularExpression(R"(\.qml\b|QML|QQml|QQuick|Qt Quick|<Unknown File>|QPainter|QFont)"));
+}
+
+UiDriver::~UiDriver() = default;
+
+QQuickItem *UiDriver::load(QQmlEngine &engine, const QString &type, const QVariantMap &properties)
+{
+    QQmlComponent component(&engine, ViewRegistry::sourceOfType(type));
+    return show(component, properties);
+}
+
+QQuickItem *UiDriver::loadSource(QQmlEngine &engine, const QByteArray &qml, const QVariantMap &properties)
+{
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl("qrc:/Inline.qml"));
+    return show(component, properties);
+}
+
+QQuickItem *UiDriver::show(QQmlComponent &component, const QVariantMap &properties)
+{
+    m_page.reset();
+    m_ownWindow = std::make_unique<QQuickWindow>();
+    m_ownWindow->setColor(Theme::bg);
+    m_ownWindow->resize(980, 640);
+    attach(*m_ownWindow);
+
+    QVariantMap initial = properties;
+    initial.insert("parent", QVariant::fromValue(m_window->contentItem()));
+    initial.insert("width", m_window->width());
+    initial.insert("height", m_window->height());
+    if (!component.isReady())
+        qFatal("%s", qUtf8Printable(component.errorString()));
+    m_page.reset(component.createWithInitialProperties(initial));
+    auto *page = qobject_cast<QQuickItem *>(m_page.get());
+    if (!page)
+        fail("The page didn't load: " + component.errorString());
+    settle();
+    return page;
+}
+
+void UiDriver::attach(QQuickWindow &window)
+{
+    m_window = &window;
+    window.show();
+    window.requestActivate();
+    if (!QTest::qWaitForWindowActive(&window, patienceMs))
+        fail("The window didn't become active");
+}
+
+void UiDriver::resize(QSize size)
+{
+    m_window->resize(size);
+    waitFor([&] { return m_window->contentItem()->size() == size; }, "the new size");
+    if (auto *page = qobject_cast<QQuickItem *>(m_page.get()))
+        page->setSize(size);
+    settle();
+}
+
+bool UiDriver::sees(const Target &target)
+{
+    return waitFor([&] { return find(target) != nullptr; }, target.name);
+}
+
+bool UiDriver::seesPart(const QString &text)
+{
+    return waitFor([&] { return !texts().filter(text).isEmpty(); }, text);
+}
+
+bool UiDriver::lacks(const Target &target)
+{
+    return waitFor([&] { return find(target) == nullptr; }, target.name + " to go");
+}
+
+QQuickItem *UiDriver::find(const Target &target) const
+{
+    return ItemFinder::find(ItemFinder::visibleItems(*m_window, false), target);
+}
+
+QStringList UiDriver::texts() const
+{
+    return ItemFinder::texts(ItemFinder::visibleItems(*m_window, false));
+}
+
+QVariant UiDriver::property(const Target &target, const char *name, Place place)
+{
+    const QQuickItem *item = require(target, false, place);
+    return item ? item->property(name) : QVariant();
+}
+
+bool UiDriver::isEnabled(const Target &target, Place place)
+{
+    return property(target, "enabled", place).toBool();
+}
+
+void UiDriver::scrollTo(const Target &target, Place place)
+{
+    aim(target, false, place);
+}
+
+void UiDriver::click(const Target &target, Place place)
+{
+    if (const auto point = aim(target, true, place)) {
+        QTest::mouseMove(m_window, *point);
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, *point);
+    }
+}
+
+void UiDriver::rightClick(const Target &target, Place place)
+{
+    if (const auto point = aim(target, true, place))
+        QTest::mouseClick(m_window, Qt::RightButton, {}, *point);
+}
+
+void UiDriver::doubleClick(const Target &target, Place place)
+{
+    if (const auto point = aim(target, true, place))
+        QTest::mouseDClick(m_window, Qt::LeftButton, {}, *point);
+}
+
+void UiDriver::hover(const Target &target, Place place)
+{
+    if (const auto point = aim(target, false, place))
+        QTest::mouseMove(m_window, *point);
+}
+
+void UiDriver::fill(const Target &target, const QString &text, Place place)
+{
+    click(target, place);
+    press(Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        press(Qt::Key_Backspace);
+    type(text);
+}
+
+void UiDriver::tabTo(const Target &target, Place place)
+{
+    const QPointer item = require(target, true, place);
+    for (int stop = 0; item && stop < mostTabStops; ++stop) {
+        press(Qt::Key_Tab);
+        const QQuickItem *focused = m_window->activeFocusItem();
+        if (focused && focused->activeFocusOnTab()
+            && (focused == item || focused->isAncestorOf(item) || item->isAncestorOf(focused)))
+            return;
+    }
+    fail("Tab never reaches " + target.name, place);
+}
+
+void UiDriver::type(const QString &text)
+{
+    for (const char32_t character : text.toUcs4()) {
+        const Qt::Key key = character == '\n' ? Qt::Key_Return : Qt::Key(QChar::toUpper(character));
+        QTest::sendKeyEvent(QTest::Click, m_window.data(), key, QString::fromUcs4(&character, 1), Qt::NoModifier);
+    }
+}
+
+void UiDriver::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(m_window, key, modifiers);
+}
+
+QImage UiDriver::grab()
+{
+    settle();
+    return m_window->grabWindow();
+}
+
+/// Items get their places just before a frame is drawn.
+void UiDriver::settle()
+{
+    QSignalSpy frame(m_window.data(), &QQuickWindow::afterAnimating);
+    m_window->update();
+    frame.wait(patienceMs);
+}
+
+bool UiDriver::waitFor(const std::function<bool()> &condition, const QString &what)
+{
+    if (QTest::currentTestFailed())
+        return condition();
+    if (QTest::qWaitFor(condition, patienceMs))
+        return true;
+    qInfo().noquote() << "Gave up waiting for" << what << "\nOn screen:" << texts().join(" | ");
+    return false;
+}
+
+QQuickItem *UiDriver::require(const Target &target, bool usable, Place place)
+{
+    QQuickItem *item = nullptr;
+    const auto found = [&] {
+        item = ItemFinder::find(ItemFinder::visibleItems(*m_window, usable), target);
+        return item && (!usable || item->isEnabled());
+    };
+    if (waitFor(found, target.name))
+        return item;
+    fail(u"\"%1\" is %2"_s.arg(target.name, item ? u"disabled"_s : u"not there"_s), place);
+    return nullptr;
+}
+
+std::optional<QPoint> UiDriver::aim(const Target &target, bool usable, Place place)
+{
+    // The target may still be moving, or be made anew; it is ready once a frame has left it where it was.
+    while (const QPointer item = require(target, usable, place)) {
+        scrollIntoView(item);
+        const QPointF before = item ? centreIn(item, nullptr) : QPointF();
+        settle();
+        if (!item || !item->isVisible() || centreIn(item, nullptr) != before)
+            continue;
+        if (m_window->contentItem()->contains(before))
+            return before.toPoint();
+        fail(u"\"%1\" is outside the window"_s.arg(target.name), place);
+        break;
+    }
+    return std::nullopt;
+}

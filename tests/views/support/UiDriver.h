@@ -1,0 +1,67 @@
+#pragma once
+
+#include "views/support/ItemFinder.h"
+
+#include <QPointer>
+#include <QQmlEngine>
+
+#include <functional>
+#include <source_location>
+
+/// Uses a window as a person would, with real mouse and key events. Any QML warning fails the test function that made
+/// the driver.
+///
+/// An action waits until its target is there, enabled and not behind a sheet, and scrolls it into view. When it never
+/// is, the test fails with the texts on screen, and later actions return at once.
+class UiDriver {
+public:
+    using Place = std::source_location;
+
+    UiDriver();
+    ~UiDriver();
+
+    /// Shows one QML type, such as "Oryn.Theme.Card", in a window of its own. The engine must outlive the driver.
+    QQuickItem *load(QQmlEngine &engine, const QString &type, const QVariantMap &properties = {});
+    QQuickItem *loadSource(QQmlEngine &engine, const QByteArray &qml, const QVariantMap &properties = {});
+    void attach(QQuickWindow &window);
+    QQuickWindow &window() const { return *m_window; }
+    void resize(QSize size);
+
+    /// These wait; when they give up they log what is on screen.
+    [[nodiscard]] bool sees(const Target &target);
+    [[nodiscard]] bool seesPart(const QString &text);
+    [[nodiscard]] bool lacks(const Target &target);
+
+    /// These don't wait.
+    QQuickItem *find(const Target &target) const;
+    QStringList texts() const;
+
+    /// These wait for the target to be there.
+    QVariant property(const Target &target, const char *name, Place place = Place::current());
+    bool isEnabled(const Target &target, Place place = Place::current());
+    void scrollTo(const Target &target, Place place = Place::current());
+
+    void click(const Target &target, Place place = Place::current());
+    void rightClick(const Target &target, Place place = Place::current());
+    void doubleClick(const Target &target, Place place = Place::current());
+    void hover(const Target &target, Place place = Place::current());
+    /// Clicks a field and replaces its text.
+    void fill(const Target &target, const QString &text, Place place = Place::current());
+    /// Presses Tab until the target has the focus.
+    void tabTo(const Target &target, Place place = Place::current());
+    void type(const QString &text);
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+
+    QImage grab();
+
+private:
+    QQuickItem *show(QQmlComponent &component, const QVariantMap &properties);
+    void settle();
+    bool waitFor(const std::function<bool()> &condition, const QString &what);
+    QQuickItem *require(const Target &target, bool usable, Place place);
+    std::optional<QPoint> aim(const Target &target, bool usable, Place place);
+
+    QPointer<QQuickWindow> m_window;
+    std::unique_ptr<QQuickWindow> m_ownWindow;
+    std::unique_ptr<QObject> m_page;
+};

@@ -1,0 +1,217 @@
+#include "standins/http/StandInServer.h"
+#include "support/Await.h"
+#include "support/CoreRig.h"
+#include "views/support/UiDriver.h"
+#include "views/theme/Icon.h"
+#include "views/theme/ViewEngine.h"
+
+#include <QBuffer>
+#include <QPainter>
+
+namespace {
+
+/// A page of `items` that notes what happens on it in `log`.
+struct Page {
+    explicit Page(const QByteArray &items)
+        : root(ui.loadSource(engine, "pragma ComponentBehavior: Bound\nimport QtQuick\nimport Oryn.Theme\n"
+                                     "Item { id: page; property string log; function note(text) { log += text + ';' }\n"
+                                     "ScrollPage { anchors.fill: parent\n"
+                                         + items + "}}"))
+    {
+    }
+
+    QString log() const { return root->property("log").toString(); }
+
+    CoreRig core;
+    ViewEngine engine{core.http};
+    UiDriver ui;
+    QQuickItem *root;
+};
+
+QByteArray png(const QColor &color)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(color);
+    QBuffer buffer;
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+} // namespace
+
+class ThemeControlsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everySymbolDrawsSomething()
+    {
+        for (const QString &symbol : Icon::symbols()) {
+            Icon icon;
+            icon.setSymbol(symbol);
+            QImage image(icon.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            const QImage blank = image.copy();
+            QPainter painter(&image);
+            icon.paint(&painter);
+            painter.end();
+            QVERIFY2(image != blank, qPrintable(symbol));
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No icon for the symbol"));
+        Icon().setSymbol("unheard.of");
+    }
+
+    void controlsWorkByKeyboardAndLeaveTheValueWithItsOwner()
+    {
+        Page page(R"(
+            NavTabs { tabs: [{value: 1, label: "One", symbol: "star"}]; onSelected: value => page.note(value) }
+            ChipPicker { options: ["Fast", {value: 0, label: "Off"}]; onSelected: value => page.note(value) }
+            Item { implicitHeight: 2000 }
+            TovToggle { objectName: "switch"; onSwitched: on => page.note(on) }
+            DropDown { options: Array.from({length: 900}, (_, i) => "v" + i); selection: "v500"
+                       onSelected: value => page.note(value) }
+        )");
+        for (const char *name : {"One", "Off", "switch"}) {
+            page.ui.tabTo(name);
+            page.ui.press(Qt::Key_Space);
+        }
+        QVERIFY(page.root->contains(page.ui.find("switch")->mapToScene({})));
+        QVERIFY(!page.ui.property("switch", "on").toBool());
+
+        page.ui.tabTo("v500");
+        page.ui.press(Qt::Key_Return);
+        QVERIFY(page.ui.sees("v501"));
+        QVERIFY(!page.ui.find("v1"));
+        page.ui.press(Qt::Key_Down);
+        page.ui.press(Qt::Key_Return);
+        QCOMPARE(page.log(), "1;0;true;v501;");
+    }
+
+    void menusSkipHiddenEntriesAndOpenSubmenus()
+    {
+        Page page(R"(
+            MenuButton { tip: "More"; menu: AppMenu {
+                MenuEntry { text: "Hidden"; shown: false; onTriggered: page.note(text) }
+                MenuHeader { text: "Header" }
+                MenuEntry { text: "First"; symbol: "star"; onTriggered: page.note(text) }
+                MenuDivider {}
+                AppMenu { title: "Gone"; shown: false }
+                AppMenu { title: "Play as"
+                    Repeater { model: ["Ann", "Bo"]
+                        MenuEntry { required property string modelData; text: modelData; onTriggered: page.note(text) }
+                    }
+                }
+            }}
+            PillButton { text: "Tile"; RightClickMenu { menu: AppMenu { MenuEntry { text: "Copy"; onTriggered: page.note(text) } } } }
+        )");
+        page.ui.click("More");
+        QVERIFY(page.ui.sees("First"));
+        QVERIFY(!page.ui.find("Hidden") && !page.ui.find("Gone"));
+        page.ui.press(Qt::Key_Down);
+        page.ui.press(Qt::Key_Return);
+        QVERIFY(page.ui.lacks("First"));
+
+        page.ui.click("More");
+        page.ui.click("Play as");
+        page.ui.click("Bo");
+        QVERIFY(page.ui.lacks("First"));
+        page.ui.rightClick("Tile");
+        page.ui.click("Copy");
+        QCOMPARE(page.log(), "First;Bo;Copy;");
+    }
+
+    void dialogsKeepReturnAndEscapeFromThePageBehind()
+    {
+        Page page(R"(
+            LaunchButton { text: "Play"; isDefault: true; onClicked: page.note(text) }
+            Shortcut { sequence: "Escape"; onActivated: page.note("page escape") }
+            PillButton { text: "Rename"; onClicked: prompt.ask("old", 7) }
+            PillButton { text: "Remove"; onClicked: confirm.ask(8) }
+            PillButton { text: "Fail"; onClicked: alert.message = "It broke" }
+            PillButton { text: "Edit"; onClicked: sheet.open() }
+            PromptDialog { id: prompt; onSubmitted: (text, subject) => page.note(text + subject) }
+            ConfirmDialog { id: confirm; title: "Sure?"; action: "Do it"; onConfirmed: subject => page.note(subject) }
+            Alert { id: alert; onDismissed: { message = ""; page.note("seen") } }
+            Sheet { id: sheet; Column {
+                TextBox { objectName: "notes" }
+                PillButton { text: "Inner"; onClicked: confirm.ask(9) }
+            }}
+        )");
+        page.ui.click("Rename");
+        page.ui.type("new\n");
+        page.ui.click("Remove");
+        page.ui.press(Qt::Key_Return);
+        page.ui.press(Qt::Key_Escape);
+        page.ui.click("Remove");
+        page.ui.click("Do it");
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            page.ui.click("Fail");
+            QVERIFY(page.ui.sees("It broke"));
+            page.ui.press(key);
+        }
+
+        page.ui.click("Edit");
+        page.ui.fill("notes", "draft");
+        page.ui.click("Inner");
+        page.ui.press(Qt::Key_Escape);
+        QVERIFY(page.ui.lacks("Sure?") && page.ui.sees("draft"));
+        page.ui.press(Qt::Key_Escape);
+        page.ui.click("Edit");
+        QCOMPARE(page.ui.property("notes", "text"), "");
+        page.ui.press(Qt::Key_Escape);
+
+        page.ui.press(Qt::Key_Return);
+        QCOMPARE(page.log(), "new7;8;seen;seen;Play;");
+    }
+
+    void markupInOutsideTextIsShownAsItsCharacters()
+    {
+        // Read as markup, the picture would fail to load, and that warning would fail the test.
+        Page page(R"(
+            id: list
+            readonly property string name: "<img src=x><b>"
+            IconButton { objectName: "hint"; symbol: "star"; tip: list.name }
+            MenuButton { tip: "More"; menu: AppMenu { MenuEntry { text: list.name; onTriggered: ask.open() } } }
+            ConfirmDialog { id: ask; title: list.name; message: list.name; action: list.name }
+        )");
+        page.ui.hover("hint");
+        QVERIFY(page.ui.seesPart("<img src=x><b>"));
+        page.ui.click("More");
+        page.ui.click("<img src=x><b>");
+        QCOMPARE(page.ui.texts().count("<img src=x><b>"), 3);
+    }
+
+    void remoteImagesLoadOnceAndOnlyFromTheWeb()
+    {
+        StandInServer server;
+        server.route("GET", "/*",
+                     [](const ServedRequest &request) { return Reply{.body = png(QColor(request.wildcards[0]))}; });
+        Page page(R"(
+            RemoteImage { objectName: "first"; implicitWidth: 40; implicitHeight: 40; radius: 20 }
+            RemoteImage { objectName: "second"; implicitWidth: 40; implicitHeight: 40 }
+        )");
+        QQuickItem *first = page.ui.find("first");
+        QQuickItem *second = page.ui.find("second");
+        const auto pixel = [&](QPointF at) { return page.ui.grab().pixelColor(first->mapToScene(at).toPoint()); };
+
+        server.hold("/blue");
+        first->setProperty("url", server.url("/blue"));
+        QVERIFY(eventually([&] { return server.heldCount() == 1; }));
+        first->setProperty("url", server.url("/red"));
+        second->setProperty("url", server.url("/red"));
+        QVERIFY(eventually([&] { return second->property("loaded").toBool(); }));
+        server.release();
+        QVERIFY(eventually([&] { return !page.engine.images().cached(server.url("/blue")).isNull(); }));
+        QCOMPARE(pixel({20, 20}), QColor(Qt::red));
+        QCOMPARE(pixel({1, 1}), Theme::bg);
+        QCOMPARE(server.requests("/red").size(), 1);
+
+        const QString local = page.core.folder.filePath("local.png");
+        QVERIFY(QImage::fromData(png(Qt::green)).save(local));
+        QVERIFY(awaited(page.engine.images().load(QUrl::fromLocalFile(local), {})).isNull());
+        first->setProperty("url", server.url("/missing/picture"));
+        QCOMPARE(pixel({20, 20}), Theme::surfaceHi);
+    }
+};
+
+QTEST_MAIN(ThemeControlsTest)
+#include "ThemeControlsTest.moc"
