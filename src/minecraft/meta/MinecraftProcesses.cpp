@@ -1,0 +1,26 @@
+#include "minecraft/meta/MinecraftProcesses.h"
+
+MinecraftProcesses::MinecraftProcesses(platform::Processes &processes)
+    : m_processes(processes)
+{
+}
+
+void MinecraftProcesses::remove(platform::Pid pid)
+{
+    m_pids.remove(pid);
+    m_askedToQuit.remove(pid);
+}
+
+void MinecraftProcesses::terminate(platform::Pid pid)
+{
+    if (!m_pids.contains(pid))
+        return;
+    m_askedToQuit.insert(pid);
+    m_processes.terminate(pid);
+}
+
+void MinecraftProcesses::terminateAll()
+{
+    for (const platform::Pid pid : std::as_const(m_pids))
+        terminate(pid);
+}
