@@ -1,0 +1,163 @@
+#include "standins/http/StandInServer.h"
+#include "support/Await.h"
+#include "support/CoreRig.h"
+#include "support/Scratch.h"
+
+namespace {
+
+struct Rig : CoreRig {
+    Rig()
+    {
+        for (const char *method : {"GET", "POST"})
+            server.route(method, "/thing", [](const ServedRequest &) { return Reply{.body = R"({"ok":true})"}; });
+    }
+
+    HttpRequest request(const QByteArray &method = "GET") const
+    {
+        return {.url = server.url("/thing?token=hush"), .method = method};
+    }
+
+    StandInServer server;
+};
+
+} // namespace
+
+class HttpTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void retriesOnlyWhatIsSafeToRepeat_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("retryAfter");
+        QTest::addColumn<QList<Duration>>("pauses");
+        const auto row = [](QByteArray method, int status, QByteArray retryAfter, QList<Duration> pauses) {
+            QTest::addRow("%s %d '%s'", method.data(), status, retryAfter.data())
+                << method << status << retryAfter << pauses;
+        };
+        row("GET", 503, "", {1s, 2s});
+        row("GET", 502, "120", {10s, 10s});
+        row("GET", 504, "-1", {1s, 2s});
+        row("GET", 429, "Wed, 21 Oct 2026 07:28:00 GMT", {1s, 2s});
+        row("GET", 429, "0", {0s, 0s});
+        row("POST", 429, "2.5", {2500ms, 2500ms});
+        row("POST", 503, "1", {});
+        row("GET", 500, "1", {});
+        row("GET", 401, "", {});
+    }
+
+    void retriesOnlyWhatIsSafeToRepeat()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(int, status);
+        QFETCH(QByteArray, retryAfter);
+        QFETCH(QList<Duration>, pauses);
+        Rig rig;
+        rig.server.interfere("/", {.status = status, .body = "why", .headers = {{"Retry-After", retryAfter}}}, 9);
+
+        const HttpResponse response = awaited(rig.http.data(rig.request(method), {}));
+
+        QCOMPARE(response.status, status);
+        QCOMPARE(response.body, "why");
+        QCOMPARE(rig.clock.pauses(), pauses);
+        QCOMPARE(rig.server.requests().size(), pauses.size() + 1);
+        QCOMPARE(messagesIn(rig.log).last(), method + " 127.0.0.1/thing → " + QString::number(status));
+        QVERIFY(!messagesIn(rig.log).join(' ').contains("hush"));
+    }
+
+    void aLostConnectionIsRetriedForAGetAlone()
+    {
+        Rig rig;
+        const Reply cut{.body = "0123456789", .drop = Reply::Drop::MidBody};
+        rig.server.interfere("/", cut);
+        QByteArray received;
+        const BodySink sink{.begin = [&](auto) { received.clear(); },
+                            .write = [&](const QByteArray &piece) { received += piece; }};
+        QVERIFY(awaited(rig.http.stream(rig.request(), sink, {})).isSuccess());
+        QCOMPARE(received, R"({"ok":true})");
+
+        rig.server.interfere("/", cut);
+        QCOMPARE(failureOf(rig.http.data(rig.request("POST"), {})), "The network connection was lost.");
+        QCOMPARE(messagesIn(rig.log), (QStringList{"GET 127.0.0.1/thing failed (-1005), retrying",
+                                                   "POST 127.0.0.1/thing failed: The network connection was lost."}));
+    }
+
+    void aSilentOrAbsentServerFailsAfterThreeAttempts()
+    {
+        Rig rig;
+        rig.server.hold("/");
+        HttpRequest impatient = rig.request();
+        impatient.idleTimeout = 30ms;
+        QCOMPARE(failureOf(rig.http.data(impatient, {})), "The request timed out.");
+        rig.server.setDown(true);
+        QCOMPARE(failureOf(rig.http.data(rig.request(), {})), "Couldn't connect to the server.");
+
+        QCOMPARE(rig.clock.pauses(), (QList<Duration>{1s, 2s, 1s, 2s}));
+        QVERIFY(!messagesIn(rig.log).join(' ').contains("hush"));
+    }
+
+    void aSinkThatFailsEndsTheRequest()
+    {
+        Rig rig;
+        const BodySink full{.begin = [](auto) {},
+                            .write = [](const QByteArray &) { throw Error("The disk is full."); }};
+        QCOMPARE(failureOf(rig.http.stream(rig.request(), full, {})), "The disk is full.");
+        QCOMPARE(rig.server.requests().size(), 1);
+    }
+
+    void cancellingEndsTheCallUnlogged()
+    {
+        Rig rig;
+        rig.server.hold("/");
+        CancelSource caller;
+        auto call = rig.http.json(rig.request().url, caller.token());
+        QVERIFY(eventually([&] { return rig.server.heldCount() == 1; }));
+        caller.cancel();
+        QCOMPARE(failureOf(std::move(call)), "(cancelled)");
+        QCOMPARE(messagesIn(rig.log), QStringList());
+    }
+
+    void aSecretStaysWithItsOrigin()
+    {
+        Rig rig;
+        StandInServer other;
+        const auto redirect = [&](const QUrl &to) {
+            rig.server.interfere("/",
+                                 {.status = 302, .headers = {{"Location", to.toEncoded()}, {"Set-Cookie", "a=b"}}});
+        };
+        HttpRequest signedIn = rig.request();
+        signedIn.headers["Cookie"] = "session=1";
+
+        redirect(other.url("/thing"));
+        QVERIFY(!failureOf(rig.http.data(signedIn, {})).isEmpty());
+        QCOMPARE(other.requests().size(), 0);
+
+        redirect(rig.server.url("/thing"));
+        QCOMPARE(awaited(rig.http.data(signedIn, {})).status, 200);
+        QCOMPARE(rig.server.requests().last().headers["cookie"], "session=1");
+
+        redirect(other.url("/thing"));
+        QCOMPARE(awaited(rig.http.data(rig.request(), {})).status, 404);
+        QVERIFY(!rig.server.requests().last().headers.contains("cookie"));
+
+        signedIn.headers["Cookie"] = "session=1\r\nX-Forged: 1";
+        QCOMPARE(failureOf(rig.http.data(signedIn, {})), "The request isn't valid.");
+        QCOMPARE(failureOf(rig.http.data({.url = QUrl("file:///etc/passwd")}, {})), "The request isn't valid.");
+    }
+
+    void manyRequestsRunAtOnce()
+    {
+        Rig rig;
+        rig.server.hold("/");
+        std::vector<Task<LenientJson>> calls;
+        for (int index = 0; index < 16; ++index)
+            calls.push_back(rig.http.json(rig.request().url, {}));
+        QVERIFY(eventually([&] { return rig.server.heldCount() == 16; }));
+        rig.server.release();
+        QCOMPARE(awaited(whenAll(std::move(calls), {})).back()["ok"].flag(), true);
+    }
+};
+
+QTEST_GUILESS_MAIN(HttpTest)
+#include "HttpTest.moc"
