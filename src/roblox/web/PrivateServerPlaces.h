@@ -19,8 +19,6 @@ private:
         QHash<qint64, std::set<qint64>> map;
     };
 
-    Task<QList<LenientJson>> entriesOfTab(int tab, QString cookie, CancelToken cancel);
-
     const Endpoints &m_endpoints;
     Clock &m_clock;
     RobloxAuth m_auth;
