@@ -1,5 +1,7 @@
 #include "core/Archive.h"
 
+#include "core/Error.h"
+
 #include <QDir>
 #include <QFile>
 #include <archive.h>
@@ -7,7 +9,6 @@
 #include <array>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -15,7 +16,7 @@ namespace {
 
 [[noreturn]] void fail(const QString &name, const QString &reason)
 {
-    throw std::runtime_error(u"Couldn't unpack %1: %2"_s.arg(name, reason).toStdString());
+    throw Error(u"Couldn't unpack %1: %2"_s.arg(name, reason));
 }
 
 QString text(const char *utf8, const char *fallback)

@@ -57,13 +57,16 @@ int showWindow(int argc, char **argv)
     return QGuiApplication::exec();
 }
 
-/// As another program measures it.
-QByteArray describeActiveWindow()
+/// The top-left corner of the active window's frame, as another program measures it.
+QPoint activeWindowCorner()
 {
     QProcess process;
-    process.start("sh", {"-c", "xwininfo -id $(xprop -root _NET_ACTIVE_WINDOW | awk '{print $NF}')"});
+    process.start("sh", {"-c", "xwininfo -id $(xprop -root _NET_ACTIVE_WINDOW | awk '{print $NF}') | awk '/upper-left/ {print $NF}'"});
     process.waitForFinished();
-    return process.readAllStandardOutput();
+    QPoint content;
+    QPoint inset;
+    QTextStream(&process) >> content.rx() >> content.ry() >> inset.rx() >> inset.ry();
+    return content - inset;
 }
 
 } // namespace
@@ -107,7 +110,7 @@ private slots:
         QVERIFY(eventually([&] { return m_windows.window(game.pid())->size == QSize(800, 600); }));
         QVERIFY(!m_windows.window(game.pid())->fullScreen);
         QVERIFY(bringToFront(game));
-        QVERIFY(eventually([] { return describeActiveWindow().contains("-geometry 800x600+76+112"); }));
+        QCOMPARE(activeWindowCorner(), QPoint(76, 112));
     }
 
     void keysReachOnlyTheWindowInFront()

@@ -148,8 +148,6 @@ private slots:
     {
         const Platform fresh = makeNative();
         QSignalSpy changed(fresh.workspace.get(), &Workspace::applicationsChanged);
-        // Something that is no spy, since those connect without telling the sender.
-        connect(fresh.workspace.get(), &Workspace::applicationsChanged, this, [] {});
         const auto announced = [&] { return eventually([&] { return !changed.isEmpty(); }) && (changed.clear(), true); };
 
         // Too short-lived for any look but ours.
