@@ -52,8 +52,10 @@ private slots:
         QTest::newRow("absolute") << zipOf({{.path = QDir::tempPath() + "/evil"}});
         QTest::newRow("absolute link") << zipOf({{.path = "evil", .linkTo = "/etc"}});
         QTest::newRow("climbing link") << zipOf({{.path = "a/evil", .linkTo = "../.."}});
-        QTest::newRow("link through a link") << zipOf({{.path = "a/top", .linkTo = ".."}, {.path = "a/evil", .linkTo = "top/.."}});
-        QTest::newRow("link placed behind a link") << zipOf({{.path = "here", .linkTo = "."}, {.path = "here/evil", .linkTo = ".."}});
+        QTest::newRow("link through a link")
+            << zipOf({{.path = "a/top", .linkTo = ".."}, {.path = "a/evil", .linkTo = "top/.."}});
+        QTest::newRow("link placed behind a link")
+            << zipOf({{.path = "here", .linkTo = "."}, {.path = "here/evil", .linkTo = ".."}});
     }
 
     void refusesWhatLeadsOutside()
@@ -76,7 +78,8 @@ private slots:
     void refusesADamagedArchive()
     {
         const QByteArray zip = zipOf({{.path = "file", .content = "the content"}});
-        for (const QByteArray &damaged : {QByteArray(), QByteArray("<html>"), zip.chopped(30), QByteArray(zip).replace("content", "CONTENT")})
+        for (const QByteArray &damaged :
+             {QByteArray(), QByteArray("<html>"), zip.chopped(30), QByteArray(zip).replace("content", "CONTENT")})
             QVERIFY_THROWS_EXCEPTION(Error, extract(damaged));
     }
 };

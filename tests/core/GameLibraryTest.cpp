@@ -14,9 +14,13 @@ class GameLibraryTest : public QObject {
     const AppBundle m_stable{.name = "Stable", .bundleId = "org.example.stable"};
     const AppBundle m_beta{.name = "Beta", .bundleId = "org.example.beta"};
     platform::Platform m_native = platform::makeNative();
-    Game m_direct{{.id = "direct", .bundleIdentifiers = {m_stable.bundleId, m_beta.bundleId}, .downloadURL = QUrl("https://example.org/get")},
+    Game m_direct{{.id = "direct",
+                   .bundleIdentifiers = {m_stable.bundleId, m_beta.bundleId},
+                   .downloadURL = QUrl("https://example.org/get")},
                   *m_native.workspace};
-    Game m_linked{{.id = "linked", .bundleIdentifiers = {m_beta.bundleId}, .downloadURL = QUrl("steam://store/275850"),
+    Game m_linked{{.id = "linked",
+                   .bundleIdentifiers = {m_beta.bundleId},
+                   .downloadURL = QUrl("steam://store/275850"),
                    .launchURL = QUrl("steam://rungameid/275850")},
                   *m_native.workspace};
     GameLibrary m_library{{&m_direct, &m_linked}, *m_native.workspace, *m_native.desktop};

@@ -17,7 +17,10 @@ using namespace platform;
 class GameSpawnTest : public QObject {
     Q_OBJECT
 
-    static GameSpawn::Command shell(const QString &script) { return {.executable = "/bin/sh", .arguments = {"-c", script}}; }
+    static GameSpawn::Command shell(const QString &script)
+    {
+        return {.executable = "/bin/sh", .arguments = {"-c", script}};
+    }
 
     std::optional<int> exitCodeOf(const GameSpawn::Command &command)
     {

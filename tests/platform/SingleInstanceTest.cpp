@@ -61,7 +61,8 @@ private slots:
     {
         SingleInstance first("/data/private");
         QVERIFY(first.claimOrHandOver({}));
-        const auto entries = QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).entryInfoList({".oryn-*"}, QDir::System | QDir::Hidden);
+        const auto entries =
+            QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).entryInfoList({".oryn-*"}, QDir::System | QDir::Hidden);
         QCOMPARE(entries.size(), 1);
         QCOMPARE(entries[0].permissions().toInt() & 0x77, 0);
     }
@@ -69,7 +70,7 @@ private slots:
     void ofStartsAtOnceOneWinsAndNoArgumentIsLost()
     {
         std::array<QProcess, 6> starts;
-        for (int number = 0; QProcess &start : starts)
+        for (int number = 0; QProcess & start : starts)
             startInstance(start, "/data/race", {QString::number(number++)});
 
         QByteArray output;

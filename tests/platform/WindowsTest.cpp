@@ -53,7 +53,9 @@ int showWindow(int argc, char **argv)
     Reporter window;
     window.resize(500, 400);
     const QString state = QCoreApplication::arguments().last();
-    window.setVisibility(state == "full" ? QWindow::FullScreen : state == "maximised" ? QWindow::Maximized : QWindow::Windowed);
+    window.setVisibility(state == "full"        ? QWindow::FullScreen
+                         : state == "maximised" ? QWindow::Maximized
+                                                : QWindow::Windowed);
     return QGuiApplication::exec();
 }
 
@@ -61,7 +63,9 @@ int showWindow(int argc, char **argv)
 QPoint activeWindowCorner()
 {
     QProcess process;
-    process.start("sh", {"-c", "xwininfo -id $(xprop -root _NET_ACTIVE_WINDOW | awk '{print $NF}') | awk '/upper-left/ {print $NF}'"});
+    process.start(
+        "sh",
+        {"-c", "xwininfo -id $(xprop -root _NET_ACTIVE_WINDOW | awk '{print $NF}') | awk '/upper-left/ {print $NF}'"});
     process.waitForFinished();
     QPoint content;
     QPoint inset;
@@ -81,7 +85,8 @@ class WindowsTest : public QObject {
 
     bool bringToFront(const OtherApplication &application)
     {
-        return m_windows.raise(application.pid()) && eventually([&] { return m_windows.frontmost() == application.pid(); });
+        return m_windows.raise(application.pid())
+            && eventually([&] { return m_windows.frontmost() == application.pid(); });
     }
 
     Platform m_native = makeNative();

@@ -46,8 +46,9 @@ private slots:
         QTest::addColumn<QString>("identifier");
         const auto xml = [](const QByteArray &body) { return "<plist>" + body + "</plist>"; };
         QTest::newRow("xml") << xml("<dict><key>CFBundleIdentifier</key><string>a&amp;b</string></dict>") << "a&b";
-        QTest::newRow("binary") << QByteArray::fromHex("62706c6973743030d101025f1012434642756e646c654964656e74696669657253612e62080b20"
-                                                       "0000000000000101000000000000000300000000000000000000000000000024")
+        QTest::newRow("binary") << QByteArray::fromHex(
+            "62706c6973743030d101025f1012434642756e646c654964656e74696669657253612e62080b20"
+            "0000000000000101000000000000000300000000000000000000000000000024")
                                 << "a.b";
         QTest::newRow("not text") << xml("<dict><key>CFBundleIdentifier</key><integer>1</integer></dict>") << "none";
         QTest::newRow("no dictionary") << xml("<array/>") << "none";
@@ -76,7 +77,8 @@ private slots:
         const Pid game = m_game.start();
         const Pid helper = GameSpawn::run({.executable = helperProgram});
         const QTemporaryDir otherHome;
-        const Pid stranger = GameSpawn::run({.executable = *Bundle::info(m_game.writeInto(otherHome.path())).executable});
+        const Pid stranger =
+            GameSpawn::run({.executable = *Bundle::info(m_game.writeInto(otherHome.path())).executable});
 
         const QList<RunningApplication> expected{{game, m_game.bundleId, true}, {helper, m_game.bundleId, false}};
         QCOMPARE(m_workspace.running(m_game.bundleId), expected);
@@ -127,7 +129,8 @@ private slots:
         QCOMPARE(Bundle::info(m_path).version, "2.0");
         QVERIFY(QFileInfo(*Bundle::info(m_path).executable).isExecutable());
         QCOMPARE(QFile::symLinkTarget(m_path + "/Current"), m_path + "/Contents");
-        QCOMPARE(QDir(m_home + "/Applications").entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), {"My Game.app"});
+        QCOMPARE(QDir(m_home + "/Applications").entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+                 {"My Game.app"});
         QVERIFY(QDir(folder.path()).isEmpty());
         QCOMPARE(m_workspace.runningApplication(pid), (RunningApplication{pid, m_game.bundleId, true}));
     }
@@ -148,7 +151,9 @@ private slots:
     {
         const Platform fresh = makeNative();
         QSignalSpy changed(fresh.workspace.get(), &Workspace::applicationsChanged);
-        const auto announced = [&] { return eventually([&] { return !changed.isEmpty(); }) && (changed.clear(), true); };
+        const auto announced = [&] {
+            return eventually([&] { return !changed.isEmpty(); }) && (changed.clear(), true);
+        };
 
         // Too short-lived for any look but ours.
         const Pid brief = m_game.start();
@@ -169,7 +174,8 @@ private slots:
         qputenv("HOME", QFile::encodeName(m_home + "2"));
         const Pid elsewhere = startWindowsProgram("NMS.exe");
         qputenv("HOME", QFile::encodeName(m_home));
-        QVERIFY(eventually([&] { return contentOf(QString("/proc/%1/cmdline").arg(elsewhere)).startsWith("NMS.exe"); }));
+        QVERIFY(
+            eventually([&] { return contentOf(QString("/proc/%1/cmdline").arg(elsewhere)).startsWith("NMS.exe"); }));
         QVERIFY(m_workspace.running(m_noMansSky).isEmpty());
         m_processes.kill(wrapper);
         m_processes.kill(elsewhere);
@@ -180,7 +186,8 @@ private slots:
         const QString roaming = "/compatdata/275850/pfx/drive_c/users/steamuser/AppData/Roaming";
         const QString main = m_home + "/.local/share/Steam/steamapps";
         const QString second = m_home + "/My \"Games\"/steamapps";
-        writeFile(main + "/libraryfolders.vdf", "\"libraryfolders\"\n{\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" + m_home.toUtf8() + "/My \\\"Games\\\"\"\n\t}\n}\n");
+        writeFile(main + "/libraryfolders.vdf", "\"libraryfolders\"\n{\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\""
+                                                    + m_home.toUtf8() + "/My \\\"Games\\\"\"\n\t}\n}\n");
         QVERIFY(QDir().mkpath(main + roaming));
         QVERIFY(!m_workspace.application(m_noMansSky));
         QCOMPARE(m_workspace.applicationSupport(m_noMansSky), main + roaming);
