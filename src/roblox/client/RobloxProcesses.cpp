@@ -2,6 +2,7 @@
 
 #include "core/Async.h"
 #include "roblox/client/RobloxLog.h"
+#include "roblox/web/Roblox.h"
 
 #include <QFileInfo>
 
@@ -61,7 +62,7 @@ Task<std::optional<QString>> RobloxProcesses::logOf(platform::Pid pid, CancelTok
 Task<> RobloxProcesses::close(ClientPid client, CancelToken cancel)
 {
     const auto application = m_workspace.runningApplication(client.pid);
-    if (!application || application->bundleId != bundleId || !isRunning(client))
+    if (!application || application->bundleId != Roblox::bundleId || !isRunning(client))
         co_return;
     m_workspace.terminate(client.pid);
     for (int poll = 0; poll < quitPolls && isRunning(client); ++poll)
@@ -78,7 +79,7 @@ ClientPid RobloxProcesses::identify(platform::Pid pid) const
 
 bool RobloxProcesses::anyRunning() const
 {
-    return !m_workspace.running(bundleId).isEmpty();
+    return !m_workspace.running(Roblox::bundleId).isEmpty();
 }
 
 std::optional<ClientPid> RobloxProcesses::findForUser(const QString &userId, const QDateTime &now) const
@@ -99,7 +100,7 @@ std::optional<ClientPid> RobloxProcesses::findForUser(const QString &userId, con
 QHash<QString, ClientPid> RobloxProcesses::holders() const
 {
     QHash<QString, ClientPid> found;
-    for (const platform::RunningApplication &application : m_workspace.running(bundleId)) {
+    for (const platform::RunningApplication &application : m_workspace.running(Roblox::bundleId)) {
         const ClientPid client = identify(application.pid);
         for (const QString &path : m_processes.openFiles(application.pid)) {
             if (!found.contains(path))

@@ -18,8 +18,6 @@ struct ClientPid {
 /// holds open, so clients that an earlier run of Oryn started are found too. Nothing here fails.
 class RobloxProcesses {
 public:
-    static constexpr char bundleId[] = "com.roblox.RobloxPlayer";
-
     RobloxProcesses(QString logsDir, platform::Workspace &workspace, platform::Processes &processes, Clock &clock);
 
     /// The client whose player log, written to within a day, names this user last.

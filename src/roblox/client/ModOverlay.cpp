@@ -1,0 +1,197 @@
+#include "roblox/client/ModOverlay.h"
+
+#include "core/Files.h"
+#include "core/Log.h"
+#include "roblox/web/LauncherError.h"
+
+#include <QDirIterator>
+#include <filesystem>
+
+using namespace Qt::StringLiterals;
+namespace fs = std::filesystem;
+
+namespace {
+
+QString resourcesOf(const QString &app)
+{
+    return app + "/Contents/Resources";
+}
+
+/// "a/b" and then "a" for "a/b/c".
+QStringList parentsOf(QString path)
+{
+    QStringList parents;
+    while (path.contains('/')) {
+        path.truncate(path.lastIndexOf('/'));
+        parents << path;
+    }
+    return parents;
+}
+
+/// A place that can't be looked into is a failure: taking it for empty would skip a backup.
+bool isThere(const QString &path)
+{
+    std::error_code code;
+    const fs::file_status status = fs::symlink_status(path.toStdString(), code);
+    if (code && status.type() != fs::file_type::not_found)
+        throw FileError("read", path, code);
+    return fs::exists(status);
+}
+
+/// Folders, links and permissions are copied as they are.
+void copyOver(const QString &from, const QString &to)
+{
+    Files::makeFolder(QFileInfo(to).path());
+    Files::remove(to);
+    std::error_code code;
+    fs::copy(from.toStdString(), to.toStdString(), fs::copy_options::recursive | fs::copy_options::copy_symlinks, code);
+    if (code)
+        throw FileError("copy", from, code);
+}
+
+/// Refuses a path that leaves the resources, by its names or through a linked folder.
+QString targetOf(const QString &path, const QString &resources)
+{
+    const QString target = Files::join(resources, path);
+    const QString inside = QFileInfo(resources).canonicalFilePath() + '/';
+    for (const QString &parent : parentsOf(path)) {
+        const QFileInfo folder(resources + '/' + parent);
+        if (folder.isSymLink() && !(folder.canonicalFilePath() + '/').startsWith(inside))
+            throw Error(u"Refused the mod \"%1\": its folder leads out of the Roblox app."_s.arg(path));
+    }
+    return target;
+}
+
+} // namespace
+
+ModOverlay::ModOverlay(RobloxPaths paths)
+    : m_paths(std::move(paths))
+{
+}
+
+QStringList ModOverlay::availableMods() const
+{
+    const QString folder = QFileInfo(modsFolder()).canonicalFilePath();
+    if (folder.isEmpty())
+        return {};
+    QStringList mods;
+    for (QDirIterator walk(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+         walk.hasNext();) {
+        const QString path = walk.next();
+        if (walk.fileName() != ".DS_Store")
+            mods << path.sliced(folder.size() + 1);
+    }
+    mods.sort();
+    return mods;
+}
+
+qsizetype ModOverlay::appliedCount() const
+{
+    return record().load(&ModManifest::fromJson).value_or(ModManifest()).files.size();
+}
+
+qsizetype ModOverlay::apply() const
+{
+    const auto app = m_paths.app();
+    const auto version = m_paths.version();
+    if (!app || !version)
+        throw LauncherError(LauncherError::Kind::RobloxMissing);
+    restore();
+
+    const QStringList mods = availableMods();
+    if (mods.isEmpty())
+        return 0;
+    const QString resources = resourcesOf(*app);
+    setBackupsAside();
+    ModManifest manifest{.robloxVersion = *version};
+    record().saveOrThrow(manifest.toJson());
+    noteOwnFolders(mods, resources);
+
+    for (const QString &mod : mods) {
+        const QString target = targetOf(mod, resources);
+        const bool hadOriginal = isThere(target);
+        if (hadOriginal)
+            copyOver(target, Files::join(backups(), mod));
+        manifest.files << ModManifest::Entry{.path = mod, .hadOriginal = hadOriginal};
+        record().saveOrThrow(manifest.toJson());
+        copyOver(Files::join(modsFolder(), mod), target);
+    }
+    return manifest.files.size();
+}
+
+void ModOverlay::restore() const
+{
+    const auto manifest = record().load(&ModManifest::fromJson);
+    if (!manifest)
+        return;
+
+    if (const auto app = m_paths.app()) {
+        const auto version = m_paths.version();
+        if (!version)
+            throw Error("Couldn't read Roblox's version, so the mods and their backups were left as they are.");
+        // An update has replaced the whole app, and the mods with it.
+        if (*version == manifest->robloxVersion)
+            undo(*manifest, resourcesOf(*app));
+    } else {
+        // The app may only have been moved, with the mods still in it.
+        setBackupsAside();
+    }
+
+    // The record goes first: one that outlived its backups could never be undone.
+    Files::remove(record().path());
+    Files::remove(backups());
+}
+
+void ModOverlay::undo(const ModManifest &manifest, const QString &resources) const
+{
+    for (const ModManifest::Entry &entry : manifest.files)
+        targetOf(entry.path, resources);
+
+    // Backwards, in case a linked folder has given one file two names.
+    for (auto entry = manifest.files.rbegin(); entry != manifest.files.rend(); ++entry) {
+        const QString target = targetOf(entry->path, resources);
+        if (entry->hadOriginal) {
+            const QString backup = Files::join(backups(), entry->path);
+            if (!isThere(backup))
+                throw Error(u"The backup of %1 is missing, so Roblox's own file can't be put back."_s.arg(entry->path));
+            copyOver(backup, target);
+        } else {
+            if (isThere(target))
+                Files::remove(target);
+            removeAddedFolders(entry->path, resources);
+        }
+    }
+}
+
+/// The backups mirror those of the app's folders that mods go into. Any other folder on a mod's way was made for it.
+void ModOverlay::noteOwnFolders(const QStringList &mods, const QString &resources) const
+{
+    for (const QString &mod : mods) {
+        for (const QString &parent : parentsOf(mod)) {
+            if (QFileInfo(Files::join(resources, parent)).isDir())
+                Files::makeFolder(Files::join(backups(), parent));
+        }
+    }
+}
+
+void ModOverlay::removeAddedFolders(const QString &mod, const QString &resources) const
+{
+    for (const QString &parent : parentsOf(mod)) {
+        // This removes only a folder that is empty.
+        if (!isThere(Files::join(backups(), parent)))
+            QDir().rmdir(Files::join(resources, parent));
+    }
+}
+
+void ModOverlay::setBackupsAside() const
+{
+    if (!isThere(backups()))
+        return;
+    const QString stem = backups() + ".unrecorded-" + QString::number(QDateTime::currentSecsSinceEpoch());
+    QString place = stem;
+    for (int copy = 2; Files::exists(place); ++copy)
+        place = stem + '-' + QString::number(copy);
+    Files::rename(backups(), place);
+    Log::data.error(
+        u"Mod backups that belong to no installed Roblox were kept as %1"_s.arg(QFileInfo(place).fileName()));
+}

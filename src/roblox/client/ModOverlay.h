@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/DataFile.h"
+#include "roblox/client/ModManifest.h"
+#include "roblox/web/RobloxPaths.h"
+
+/// The blocking file work behind `ModManager`.
+///
+/// Whichever step fails, `restore` can still bring back the app as it was: an item is backed up, then recorded, and
+/// only then replaced, and the backups go only after all of them are back in the app.
+class ModOverlay {
+public:
+    explicit ModOverlay(RobloxPaths paths);
+
+    QString modsFolder() const { return m_paths.support() + "/Modifications"; }
+    QStringList availableMods() const;
+    qsizetype appliedCount() const;
+
+    qsizetype apply() const;
+    void restore() const;
+
+private:
+    QString backups() const { return m_paths.support() + "/Backups"; }
+    DataFile record() const { return DataFile(m_paths.support() + "/mods-applied.json"); }
+
+    void undo(const ModManifest &manifest, const QString &resources) const;
+    void noteOwnFolders(const QStringList &mods, const QString &resources) const;
+    void removeAddedFolders(const QString &mod, const QString &resources) const;
+    void setBackupsAside() const;
+
+    RobloxPaths m_paths;
+};
