@@ -11,8 +11,13 @@ AppServices::AppServices(platform::Platform &platform, Clock &clock, Endpoints a
     , settings(platform::openSettings())
     , http(clock)
     , keychain(*platform.secrets)
-    , library({}, *platform.workspace, *platform.desktop)
-    , accounts(paths.support(), settings, keychain, clock, {})
+    , robloxPaths(*platform.workspace, platform.system.home, paths.support())
+    , robloxWeb(http, endpoints, clock)
+    , roblox(*platform.workspace, endpoints)
+    , library({&roblox}, *platform.workspace, *platform.desktop)
+    , robloxProvider(robloxWeb.auth, clock)
+    , accounts(paths.support(), settings, keychain, clock, {&robloxProvider})
+    , robloxHome(robloxWeb, http, accounts, clock)
 {
 }
 

@@ -7,6 +7,10 @@
 #include "core/HTTP.h"
 #include "core/Log.h"
 #include "platform/Platform.h"
+#include "roblox/home/RobloxAccountProvider.h"
+#include "roblox/home/RobloxHomeData.h"
+#include "roblox/web/Roblox.h"
+#include "roblox/web/RobloxPaths.h"
 
 class AppDelegate;
 
@@ -28,10 +32,15 @@ public:
     Settings settings;
     HTTP http;
     KeychainStore keychain;
+    const RobloxPaths robloxPaths;
+    RobloxWeb robloxWeb;
 
+    Roblox roblox;
     GameLibrary library;
 
+    RobloxAccountProvider robloxProvider;
     AccountStore accounts;
+    RobloxHomeData robloxHome;
 
 private:
     bool m_started = false;

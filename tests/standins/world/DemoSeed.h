@@ -1,8 +1,21 @@
 #pragma once
 
+#include <QtGlobal>
+
 class World;
 
 /// What the demo starts with, one feature at a time. Each has a file of its own, and `World::seedDemo` calls them all.
 namespace DemoSeed {
+
+constexpr qint64 robloxMain = 3'100'000'001;
+/// The last one's session has expired.
+constexpr qint64 robloxAlts[] = {3'100'000'002, 3'100'000'003, 3'100'000'004};
+/// One of twelve experiences. The first has private servers, with the share links "hangar" and (expired) "old".
+constexpr qint64 robloxPlace(int index)
+{
+    return 7'400'000'100 + index;
+}
+
+void roblox(World &world);
 
 } // namespace DemoSeed

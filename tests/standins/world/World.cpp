@@ -37,6 +37,8 @@ World::World(Keychain keychain)
     if (keychain == Keychain::InMemory)
         platform.secrets = std::make_unique<MemorySecretStore>();
 
+    roblox.attach(endpoints);
+
     const QString file = QDir::temp().filePath("endpoints.json");
     writeFile(file, endpoints.overridesJson());
     qputenv("ORYN_ENDPOINTS", QFile::encodeName(file));
@@ -70,10 +72,20 @@ void World::quit()
 
 void World::seedDemo()
 {
+    DemoSeed::roblox(*this);
     quit();
 }
 
 Account World::addAccount(const Account &account, const QByteArray &secret)
 {
     return awaited(services().accounts.add(account, secret, {}));
+}
+
+Account World::addRobloxAccount(qint64 userId, const QString &name, const QString &displayName)
+{
+    const RobloxState::User &user = roblox.addUser(userId, name, displayName);
+    Account account = makeAccount(Roblox::gameId, QString::number(userId), name);
+    account.displayName = user.displayName;
+    account.avatarURL = roblox.headshotURL(userId);
+    return addAccount(account, user.cookie.toUtf8());
 }

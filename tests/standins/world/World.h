@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/AppServices.h"
+#include "standins/roblox/RobloxStandIn.h"
 #include "support/TestClock.h"
 
 /// Everything around Oryn: an empty home folder, the real platform layer and a stand-in for each outside service.
@@ -34,6 +35,8 @@ public:
 
     /// Stores an account through the services and waits for it.
     Account addAccount(const Account &account, const QByteArray &secret);
+    /// Makes a user at the Roblox stand-in and stores it as a signed-in account.
+    Account addRobloxAccount(qint64 userId, const QString &name, const QString &displayName = {});
 
     LogStore log;
     /// Runs in real time until a test changes its mode.
@@ -43,6 +46,7 @@ public:
     platform::Platform platform;
 
     // The stand-ins.
+    RobloxStandIn roblox;
 
 private:
     std::unique_ptr<AppDelegate> m_delegate;
