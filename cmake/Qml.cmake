@@ -11,6 +11,15 @@ function(oryn_qml_layer)
     # The generated type registration includes our headers by their bare names.
     target_include_directories(${layer} PRIVATE .)
 
+    set(modules QtQuick)
+    foreach(library IN LISTS arg_USES)
+        if(library MATCHES "^oryn_views_" AND TARGET ${library})
+            get_target_property(uri ${library} QT_QML_MODULE_URI)
+            list(APPEND modules ${uri})
+        endif()
+    endforeach()
+    list(FILTER modules EXCLUDE REGEX "NOTFOUND$")
+
     file(GLOB qml_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.qml)
     list(REMOVE_ITEM qml_files "" ${arg_EXCEPT})
     set_target_properties(${layer} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
@@ -19,7 +28,7 @@ function(oryn_qml_layer)
         VERSION 1.0
         RESOURCE_PREFIX /qt/qml
         NO_PLUGIN
-        DEPENDENCIES QtQuick
+        DEPENDENCIES ${modules}
         QML_FILES ${qml_files})
 
     # The bytecode files are only arrays behind a heavy header, so they are compiled as one.

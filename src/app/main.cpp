@@ -1,7 +1,9 @@
 #include "app/AppDelegate.h"
 #include "app/AppServices.h"
+#include "app/AppViews.h"
 #include "core/Version.h"
 #include "platform/SingleInstance.h"
+#include "views/shell/IconRenderer.h"
 
 #include <QGuiApplication>
 
@@ -32,6 +34,10 @@ int runWindow(int argc, char **argv)
     const LogStore log(writeToSystemLog);
     SystemClock clock;
     AppServices services(platform, clock, Endpoints::fromEnvironment(), log);
+    AppViews views(services);
+    QObject::connect(&instance, &platform::SingleInstance::argumentsReceived, &views.window(),
+                     [&] { views.present(); });
+    views.present();
     services.start(delegate);
     return QGuiApplication::exec();
 }
@@ -43,6 +49,8 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName("Oryn");
     QCoreApplication::setApplicationVersion(Version::name);
     try {
+        if (const auto status = IconRenderer::runIfRequested({argv, argv + argc}))
+            return *status;
         return runWindow(argc, argv);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "oryn: %s\n", error.what());

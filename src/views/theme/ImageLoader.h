@@ -15,6 +15,7 @@ public:
     QImage cached(const QUrl &url) const;
     /// Null when the address isn't http(s) or doesn't answer with a picture.
     Task<QImage> load(QUrl url, CancelToken cancel);
+    bool isIdle() const { return m_fetching.isEmpty(); }
 
 private:
     Task<> fetch(QUrl url, Semaphore::Permit permit, Event done);

@@ -1,0 +1,43 @@
+#include "app/AppViews.h"
+
+#include "app/AppServices.h"
+
+#include <QQmlComponent>
+
+AppViews::AppViews(AppServices &services)
+    : m_shell(
+          {
+              .library = services.library,
+              .accounts = services.accounts,
+              .desktop = *services.platform.desktop,
+              .system = services.platform.system,
+              .paths = services.paths,
+              .log = services.log,
+              .clock = services.clock,
+              .robloxVersion = [&services] { return services.robloxPaths.version(); },
+          },
+          m_registry)
+    , m_engine(services.http)
+{
+    createWindow();
+}
+
+void AppViews::present()
+{
+    m_window->setWindowStates(m_window->windowStates() & ~Qt::WindowMinimized);
+    m_window->setVisible(true);
+    m_window->raise();
+    m_window->requestActivate();
+}
+
+void AppViews::createWindow()
+{
+    QQmlComponent component(&m_engine, ViewRegistry::sourceOfType("Oryn.Shell.MainWindow"));
+    if (component.isReady()) {
+        QObject *window = component.createWithInitialProperties({{"views", QVariant::fromValue(&m_shell)}});
+        m_window.reset(qobject_cast<QQuickWindow *>(window));
+    }
+    if (!m_window)
+        throw Error("Couldn't make the window: " + component.errorString());
+    platform::hideTitleBar(*m_window);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "views/shell/ShellViews.h"
+#include "views/theme/ViewEngine.h"
+#include "views/theme/ViewRegistry.h"
+
+#include <QQuickWindow>
+
+class AppServices;
+
+/// The interface over the services: each module's factory, the pages by name, and the one window.
+class AppViews {
+public:
+    /// Throws `Error` when the window can't be made.
+    explicit AppViews(AppServices &services);
+    Q_DISABLE_COPY_MOVE(AppViews)
+
+    QQuickWindow &window() const { return *m_window; }
+    ViewEngine &engine() { return m_engine; }
+    /// Shows the window, and brings it to the front.
+    void present();
+
+private:
+    void createWindow();
+
+    ViewRegistry m_registry;
+    ShellViews m_shell;
+
+    // These two come last, so that the pages are gone before the factories that they use.
+    ViewEngine m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+};

@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Dialogs
+import Oryn.Shell
+import Oryn.Theme
+
+ScrollPage {
+    id: root
+
+    required property ShellViews views
+    readonly property OrynSettingsModel model: views.settings(root)
+
+    padding: 28
+    topPadding: 24
+    maximumWidth: 980
+    showsScrollBar: false
+
+    PageHeader {
+        title: "Settings"
+        subtitle: "Oryn-wide options. Each game's own options are in its Settings tab."
+    }
+    SettingsGroup {
+        title: "Data"
+
+        SettingRow {
+            symbol: "folder"
+            title: "Launcher data"
+            subtitle: "Accounts list, game data, mods and settings files."
+
+            PillButton {
+                text: "Open"
+                onClicked: root.model.openDataFolder()
+            }
+        }
+        RowDivider {}
+        SettingRow {
+            symbol: "doc.text.magnifyingglass"
+            title: "Diagnostics"
+            subtitle: "Saves this session's Oryn log to a text file for bug reports. No cookies or passwords are logged."
+
+            PillButton {
+                text: root.model.exporting ? "Exporting…" : "Export…"
+                enabled: !root.model.exporting
+                onClicked: {
+                    savePanel.selectedFile = root.model.suggestedExportFile()
+                    savePanel.open()
+                }
+            }
+        }
+    }
+    SettingsGroup {
+        title: "About"
+
+        SettingRow {
+            symbol: "info.circle"
+            title: "Oryn " + root.model.version
+            subtitle: root.model.system
+        }
+    }
+
+    FileDialog {
+        id: savePanel
+        fileMode: FileDialog.SaveFile
+        nameFilters: ["Plain text (*.txt)"]
+        defaultSuffix: "txt"
+        onAccepted: root.model.exportDiagnostics(selectedFile)
+    }
+    Alert {
+        message: root.model.exportError
+        onDismissed: root.model.exportError = ""
+    }
+}

@@ -1,0 +1,57 @@
+#include "views/shell/WindowModel.h"
+
+#include "roblox/web/Roblox.h"
+
+WindowModel::WindowModel(GameLibrary &library, QObject *parent)
+    : QObject(parent)
+    , m_library(library)
+{
+    connect(&library, &GameLibrary::statesChanged, this, &WindowModel::update);
+    update();
+}
+
+QStringList WindowModel::crumbs() const
+{
+    if (m_selection == "__home")
+        return {"Games"};
+    if (m_selection == "__accounts")
+        return {"Accounts"};
+    if (m_selection == "__settings")
+        return {"Settings"};
+    const Game *game = m_library.game(m_selection);
+    if (!game)
+        return {};
+    return showsRoblox() ? QStringList{game->name(), m_robloxTab} : QStringList{game->name()};
+}
+
+bool WindowModel::showsRoblox() const
+{
+    return m_selection == Roblox::gameId;
+}
+
+QString WindowModel::runningNames() const
+{
+    QStringList names;
+    for (const Game *game : runningGames())
+        names.append(game->name());
+    return names.join(", ");
+}
+
+void WindowModel::quitAll()
+{
+    for (Game *game : runningGames())
+        game->terminate();
+}
+
+void WindowModel::update()
+{
+    m_games.setRows(GameRow::all(m_library));
+    emit runningChanged();
+}
+
+QList<Game *> WindowModel::runningGames() const
+{
+    QList<Game *> games = m_library.games();
+    games.removeIf([this](const Game *game) { return !m_library.state(game->id()).running; });
+    return games;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/AppViews.h"
+#include "standins/world/World.h"
+#include "views/support/UiDriver.h"
+
+/// Oryn's real window over a world's services, at its smallest size and with the loops started, as after a launch.
+/// It must be gone before the world quits.
+class OrynWindow : public UiDriver {
+public:
+    explicit OrynWindow(World &world);
+
+    /// Clicks the way to "__home", "__accounts", "__settings" or a game's page.
+    void open(const QString &selection, Place place = Place::current());
+    /// Waits until the pictures that were asked for have come or failed.
+    void waitForPictures();
+
+    World &world;
+
+private:
+    AppViews m_views;
+};
