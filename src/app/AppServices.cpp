@@ -15,9 +15,11 @@ AppServices::AppServices(platform::Platform &platform, Clock &clock, Endpoints a
     , robloxWeb(http, endpoints, clock)
     , roblox(*platform.workspace, endpoints)
     , library({&roblox}, *platform.workspace, *platform.desktop)
+    , robloxApp(robloxPaths, platform, settings, http, endpoints, clock)
     , robloxProvider(robloxWeb.auth, clock)
     , accounts(paths.support(), settings, keychain, clock, {&robloxProvider})
     , robloxHome(robloxWeb, http, accounts, clock)
+    , robloxLauncher({robloxApp, robloxWeb, accounts, platform, settings, clock}, roblox)
 {
 }
 
@@ -32,5 +34,6 @@ void AppServices::start(AppDelegate &delegate)
     if (std::exchange(m_started, true))
         return;
 
-    delegate.setOnOpenURLs([](const QStringList &) {});
+    delegate.setOnOpenURLs([this](const QStringList &urls) { robloxLauncher.handleOpen(urls); });
+    robloxApp.tuner.applyToOpen(accounts);
 }

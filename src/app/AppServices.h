@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "roblox/home/RobloxAccountProvider.h"
 #include "roblox/home/RobloxHomeData.h"
+#include "roblox/launch/RobloxLauncher.h"
 #include "roblox/web/Roblox.h"
 #include "roblox/web/RobloxPaths.h"
 
@@ -37,10 +38,12 @@ public:
 
     Roblox roblox;
     GameLibrary library;
+    RobloxApp robloxApp;
 
     RobloxAccountProvider robloxProvider;
     AccountStore accounts;
     RobloxHomeData robloxHome;
+    RobloxLauncher robloxLauncher;
 
 private:
     bool m_started = false;

@@ -17,5 +17,7 @@ constexpr qint64 robloxPlace(int index)
 }
 
 void roblox(World &world);
+/// The installed app, signed in as the main, with a few flags and mods.
+void robloxApp(World &world);
 
 } // namespace DemoSeed

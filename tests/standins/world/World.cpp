@@ -38,6 +38,7 @@ World::World(Keychain keychain)
         platform.secrets = std::make_unique<MemorySecretStore>();
 
     roblox.attach(endpoints);
+    robloxReleases.attach(endpoints);
 
     const QString file = QDir::temp().filePath("endpoints.json");
     writeFile(file, endpoints.overridesJson());
@@ -73,6 +74,7 @@ void World::quit()
 void World::seedDemo()
 {
     DemoSeed::roblox(*this);
+    DemoSeed::robloxApp(*this);
     quit();
 }
 

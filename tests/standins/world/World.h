@@ -3,6 +3,8 @@
 #include "app/AppDelegate.h"
 #include "app/AppServices.h"
 #include "standins/roblox/RobloxStandIn.h"
+#include "standins/robloxclient/RobloxClients.h"
+#include "standins/robloxclient/RobloxReleases.h"
 #include "support/TestClock.h"
 
 /// Everything around Oryn: an empty home folder, the real platform layer and a stand-in for each outside service.
@@ -47,6 +49,8 @@ public:
 
     // The stand-ins.
     RobloxStandIn roblox;
+    RobloxReleases robloxReleases;
+    RobloxClients robloxClients{roblox, clock};
 
 private:
     std::unique_ptr<AppDelegate> m_delegate;

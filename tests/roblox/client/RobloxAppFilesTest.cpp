@@ -1,0 +1,336 @@
+#include "core/Files.h"
+#include "roblox/client/RobloxAppRig.h"
+#include "roblox/web/LauncherError.h"
+#include "standins/desktop/AppBundle.h"
+
+#include <QSignalSpy>
+#include <csignal>
+#include <sys/resource.h>
+
+using Flags = FastFlagStore::Flags;
+
+namespace {
+
+const QString ouch = "content/sounds/ouch.ogg";
+const QString cursor = "content/textures/cursor.png";
+const QString added = "content/fonts/new/.Rounded.ttf";
+
+/// Three mods: one adds a file in new folders, two replace the app's own.
+void addMods(RobloxAppRig &rig)
+{
+    for (const QString &mod : {ouch, cursor, added})
+        writeFile(rig.app.mods.folder() + '/' + mod, "mod");
+}
+
+QString support(const RobloxAppRig &rig, const QString &path)
+{
+    return rig.paths.support() + '/' + path;
+}
+
+/// While it lives, writing past `bytes` fails in every file, as on a full disk. Permissions wouldn't stop root.
+auto limitFileSize(rlim_t bytes)
+{
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{.rlim_cur = bytes, .rlim_max = before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    return qScopeGuard([before] { setrlimit(RLIMIT_FSIZE, &before); });
+}
+
+QString update(RobloxAppRig &rig, QStringList *statuses = nullptr)
+{
+    QStringList unused;
+    QStringList &texts = statuses ? *statuses : unused;
+    return failureOf(rig.app.updater.updateIfNeeded([&](const QString &text) { texts << text; }, {}));
+}
+
+QStringList updateLeftovers()
+{
+    return QDir::temp().entryList({"oryn-roblox-*"});
+}
+
+} // namespace
+
+class RobloxAppFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writesTheUsersFlagsUnderTheProfileAndTheLock()
+    {
+        RobloxAppRig rig;
+        FastFlagStore &store = rig.app.flags;
+        store.setLockVersion(false);
+        store.apply(false);
+        QVERIFY(!Files::exists(QFileInfo(rig.flagsFile()).path()));
+
+        store.setLockVersion(true);
+        store.set("FFlagDebugMacDisableUpdates", "False");
+        store.setFpsCap(144);
+        const Flags own{{"DFFlagDebugMacDisableUpdates", "True"},
+                        {"FFlagDebugMacDisableUpdates", "True"},
+                        {"DFIntTaskSchedulerTargetFps", "144"}};
+        store.apply(false);
+        QCOMPARE(rig.writtenFlags(), own);
+        store.apply(true);
+        QCOMPARE(rig.writtenFlags().size(), 13);
+        QCOMPARE(rig.writtenFlags()["DFIntTaskSchedulerTargetFps"], "30");
+        store.setAltFPS(0);
+        store.apply(true);
+        QCOMPARE(rig.writtenFlags()["DFIntTaskSchedulerTargetFps"], "144");
+        store.setLowGraphicsAlts(false);
+        store.apply(true);
+        QCOMPARE(rig.writtenFlags(), own);
+
+        store.setLockVersion(false);
+        const FastFlagStore restarted(rig.paths, rig.settings);
+        QCOMPARE(restarted.flags(),
+                 (Flags{{"FFlagDebugMacDisableUpdates", "False"}, {"DFIntTaskSchedulerTargetFps", "144"}}));
+        QVERIFY(!restarted.lockVersion() && !restarted.lowGraphicsAlts() && restarted.altFPS() == 0);
+
+        store.clear();
+        store.apply(false);
+        QCOMPARE(rig.writtenFlags(), Flags());
+        QCOMPARE(contentOf(support(rig, "fastflags.json")), "{}");
+        Files::remove(rig.bundle);
+        QVERIFY_THROWS_EXCEPTION(LauncherError, store.apply(false));
+    }
+
+    void editsAndImportsFlags()
+    {
+        RobloxAppRig rig;
+        FastFlagStore &store = rig.app.flags;
+        store.set(" \t", "1");
+        QVERIFY(!Files::exists(support(rig, "fastflags.json")));
+        store.set(" Kept\t", " 1");
+        QCOMPARE(store.importJSON("{\"A\":true,\"B\":2,\"C\":\"x\",\"D\":1.5,\"E\":9007199254740993,\" F\":[1]}"), 6);
+        const Flags merged{{"Kept", " 1"}, {"A", "True"}, {"B", "2"},
+                           {"C", "x"},     {"D", "1.5"},  {"E", "9007199254740993"},
+                           {" F", "[1]"}};
+        QCOMPARE(store.flags(), merged);
+
+        const QSignalSpy changes(&store, &FastFlagStore::flagsChanged);
+        QVERIFY_THROWS_EXCEPTION(Error, store.importJSON("[1]"));
+        QVERIFY_THROWS_EXCEPTION(Error, store.importJSON("{\"A\":"));
+        store.importJSON(store.exportJSON());
+        QCOMPARE(changes.size(), 0);
+        store.set(" F", std::nullopt);
+        QVERIFY(!store.flags().contains(" F"));
+    }
+
+    void presetsAreViewsOfTheFlags()
+    {
+        RobloxAppRig rig;
+        FastFlagStore &store = rig.app.flags;
+        store.importJSON(
+            "{\"DFIntTaskSchedulerTargetFps\":\"+144\",\"FIntDebugForceMSAASamples\":\"4.0\","
+            "\"FIntRenderShadowIntensity\":\"00\",\"FIntFRMMinGrassDistance\":0,\"FIntFRMMaxGrassDistance\":0}");
+        QCOMPARE(store.fpsCap(), 144);
+        QVERIFY(!store.msaa() && !store.noShadows() && !store.noGrass());
+
+        store.setTextureQuality(0);
+        store.setMsaa(2);
+        store.setNoGrass(true);
+        store.setNoShadows(true);
+        QVERIFY(store.textureQuality() == 0 && store.msaa() == 2 && store.noGrass() && store.noShadows());
+        QCOMPARE(store.flags()["DFFlagTextureQualityOverrideEnabled"], "True");
+
+        store.setTextureQuality({});
+        store.setMsaa({});
+        store.setFpsCap({});
+        store.setNoGrass(false);
+        store.setNoShadows(false);
+        QCOMPARE(store.flags(), Flags());
+    }
+
+    void modsComeOffWithoutATrace()
+    {
+        RobloxAppRig rig;
+        const ModManager &mods = rig.app.mods;
+        addMods(rig);
+        // Over a link, over a whole folder, and into a folder that the app keeps empty.
+        QVERIFY(QFile::link("sounds/ouch.ogg", rig.resource("content/link")));
+        writeFile(rig.resource("folder/own"), "own");
+        QDir().mkpath(rig.resource("empty"));
+        QFile::setPermissions(rig.resource(cursor), QFile::ReadOwner | QFile::ExeOwner);
+        for (const char *mod : {"content/link", "folder", "empty/mod", "content/.DS_Store"})
+            writeFile(mods.folder() + '/' + mod, "mod");
+        QVERIFY(QFile::link(rig.resource(ouch), mods.folder() + "/linked"));
+        const auto original = rig.appContents();
+
+        const QStringList listed{added, "content/link", ouch, cursor, "empty/mod", "folder"};
+        QCOMPARE(awaited(mods.availableMods({})), listed);
+        QCOMPARE(awaited(mods.apply({})), 6);
+        const auto modded = rig.appContents();
+        QCOMPARE(awaited(mods.apply({})), 6);
+        QCOMPARE(rig.appContents(), modded);
+        QCOMPARE(awaited(mods.appliedCount({})), 6);
+        for (const QString &mod : listed)
+            QCOMPARE(contentOf(rig.resource(mod)), "mod");
+        QVERIFY(contentOf(support(rig, "mods-applied.json"))
+                    .startsWith("{\"files\":[{\"hadOriginal\":false,\"path\":\"" + added.toUtf8() + "\"},"));
+
+        Files::remove(mods.folder());
+        QCOMPARE(awaited(mods.apply({})), 0);
+        QCOMPARE(rig.appContents(), original);
+        QCOMPARE(QDir(rig.paths.support()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    /// As the limit rises, the failure moves through each save of the record, the large backup and the large mod.
+    void modsComeOffAfterAFailureAtAnyStep()
+    {
+        RobloxAppRig rig;
+        addMods(rig);
+        writeFile(rig.resource(ouch), QByteArray(130, 'o'));
+        writeFile(rig.app.mods.folder() + '/' + cursor, QByteArray(260, 'm'));
+        const auto original = rig.appContents();
+
+        QSet<QString> failures;
+        for (rlim_t limit = 0; limit < 260; limit += 20) {
+            {
+                const auto full = limitFileSize(limit);
+                failures << failureOf(rig.app.mods.apply({})).section(" (", 0, 0);
+            }
+            QCOMPARE(failureOf(rig.app.mods.restore({})), "");
+            QCOMPARE(rig.appContents(), original);
+        }
+        const QSet<QString> expected{"Couldn't save mods-applied.json", "Couldn't copy ouch.ogg",
+                                     "Couldn't copy cursor.png"};
+        QCOMPARE(failures, expected);
+
+        awaited(rig.app.mods.apply({}));
+        {
+            const auto full = limitFileSize(100);
+            QVERIFY(!failureOf(rig.app.mods.restore({})).isEmpty());
+        }
+        awaited(rig.app.mods.restore({}));
+        QCOMPARE(rig.appContents(), original);
+    }
+
+    void noBackupIsLost_data()
+    {
+        using Harm = std::function<void(RobloxAppRig &)>;
+        QTest::addColumn<Harm>("harm");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("unreadable version") << Harm([](RobloxAppRig &rig) {
+            const QString info = rig.bundle + "/Contents/Info.plist";
+            writeFile(info, contentOf(info).replace("CFBundleShortVersionString", "Other"));
+        }) << true;
+        QTest::newRow("app moved away") << Harm([](RobloxAppRig &rig) { Files::remove(rig.bundle); }) << false;
+        QTest::newRow("damaged record") << Harm([](RobloxAppRig &rig) {
+            writeFile(support(rig, "mods-applied.json"), "{");
+            QCOMPARE(awaited(rig.app.mods.apply({})), 3);
+        }) << false;
+        QTest::newRow("another backup missing")
+            << Harm([](RobloxAppRig &rig) { Files::remove(support(rig, "Backups/" + cursor)); }) << true;
+    }
+
+    void noBackupIsLost()
+    {
+        QFETCH(std::function<void(RobloxAppRig &)>, harm);
+        QFETCH(bool, fails);
+        RobloxAppRig rig;
+        addMods(rig);
+        const QByteArray own = contentOf(rig.resource(ouch));
+        awaited(rig.app.mods.apply({}));
+
+        harm(rig);
+        QCOMPARE(!failureOf(rig.app.mods.restore({})).isEmpty(), fails);
+        QVERIFY(filesBelow(rig.paths.support()).values().contains(own));
+        if (fails)
+            QCOMPARE(contentOf(rig.resource(cursor)), "mod");
+    }
+
+    void refusesARecordThatLeavesTheResources()
+    {
+        RobloxAppRig rig;
+        QVERIFY(QFile::link(rig.bundle + "/Contents", rig.resource("out")));
+        const auto original = rig.appContents();
+        for (const QByteArray path : {"", ".", "../Info.plist", "/", "out/Info.plist"}) {
+            writeFile(support(rig, "mods-applied.json"), "{\"robloxVersion\":\"" + rig.releases.version.toUtf8()
+                                                             + "\",\"files\":[{\"hadOriginal\":false,\"path\":\"" + path
+                                                             + "\"}]}");
+            QVERIFY2(failureOf(rig.app.mods.restore({})).startsWith("Refused"), path);
+            QCOMPARE(rig.appContents(), original);
+        }
+    }
+
+    void updatesOnlyWhenThereIsReasonAndRoom()
+    {
+        RobloxAppRig rig;
+        QStringList statuses;
+        QCOMPARE(update(rig, &statuses), "");
+        QCOMPARE(rig.releases.server.requests().size(), 1);
+
+        rig.releases.version += "b";
+        rig.releases.upload = "../a b?c#d";
+        rig.releases.server.interfere("/v2", {.body = "{\"version\":\"9\"}"});
+        QCOMPARE(update(rig, &statuses), "");
+        const ClientPid client = rig.startClient(1);
+        QCOMPARE(update(rig, &statuses), "");
+        QCOMPARE(rig.releases.server.requests().size(), 2);
+        QCOMPARE(statuses, QStringList());
+
+        rig.clients.quit(client.pid);
+        QString requirement;
+        rig.signature->verdict = [&](const platform::Publisher &publisher) {
+            requirement = publisher.signingIdentifier + ' ' + publisher.teamId;
+            return true;
+        };
+        rig.releases.server.route("GET", "/mac/**", [&](const ServedRequest &) {
+            return Reply{.body = zipOf(RobloxReleases::bundle(rig.releases.version))};
+        });
+        QCOMPARE(update(rig, &statuses), "");
+        QCOMPARE(rig.releases.server.requests().last().target, "/mac/arm64/..%2Fa%20b%3Fc%23d-RobloxPlayer.zip");
+        QCOMPARE(statuses,
+                 (QStringList{"Updating Roblox to 0.700.0.7000512b…", "Installing Roblox 0.700.0.7000512b…"}));
+        QCOMPARE(requirement, "com.roblox.RobloxPlayer " + rig.platform.system.robloxTeamId);
+        QCOMPARE(rig.paths.version(), rig.releases.version);
+        QCOMPARE(updateLeftovers(), QStringList());
+        QCOMPARE(rig.clients.client(rig.startClient(1).pid).userId, 1);
+    }
+
+    void aBadUpdateLeavesNothingBehind_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("archive");
+        QTest::addColumn<QString>("failure");
+        const ZipEntry info{.path = "Roblox.app/Contents/Info.plist"};
+        QTest::newRow("not found") << 404 << QByteArray() << errorText(HttpError(HttpError::Code::BadResponse));
+        QTest::newRow("cut off") << 200 << zipOf({info}).chopped(30) << "Couldn't unpack";
+        QTest::newRow("no app") << 200 << zipOf({{.path = "readme"}}) << "no application";
+        QTest::newRow("dot dot") << 200 << zipOf({info, {.path = "../oryn-roblox-out"}}) << "outside";
+        QTest::newRow("escaping link") << 200 << zipOf({info, {.path = "Roblox.app/a", .linkTo = "/etc"}}) << "outside";
+        QTest::newRow("linked bundle") << 200 << zipOf({{.path = "real/a"}, {.path = "Roblox.app", .linkTo = "real"}})
+                                       << "no application";
+    }
+
+    void aBadUpdateLeavesNothingBehind()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, archive);
+        QFETCH(QString, failure);
+        RobloxAppRig rig;
+        const auto original = rig.appContents();
+        rig.releases.version = "2";
+        rig.releases.server.interfere("/mac", {.status = status, .body = archive});
+
+        const QString text = update(rig);
+        QVERIFY2(text.contains(failure), qPrintable(text));
+        QCOMPARE(rig.appContents(), original);
+        QCOMPARE(updateLeftovers(), QStringList());
+    }
+
+    void keepsTheAppOfAClientThatStartedDuringTheUpdate()
+    {
+        RobloxAppRig rig;
+        rig.releases.version = "2";
+        rig.signature->verdict = [](const platform::Publisher &) { return AppBundle{.name = "Roblox"}.start() > 0; };
+        QCOMPARE(update(rig), "");
+        QTRY_COMPARE_WITH_TIMEOUT(rig.clients.running().size(), 1, 60'000);
+        QCOMPARE(rig.paths.version(), RobloxReleases::firstVersion);
+    }
+};
+
+QTEST_GUILESS_MAIN(RobloxAppFilesTest)
+#include "RobloxAppFilesTest.moc"
