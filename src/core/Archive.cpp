@@ -1,5 +1,7 @@
 #include "core/Archive.h"
 
+#include "core/Files.h"
+
 #include "core/Error.h"
 
 #include <QDir>
@@ -29,15 +31,6 @@ QStringList segments(const QString &path)
     QStringList parts = path.split('/', Qt::SkipEmptyParts);
     parts.removeAll(".");
     return parts;
-}
-
-/// `depth` counts the real folders above the link. A ".." after a name is refused, since that name may be a link too.
-bool staysInside(const QString &target, qsizetype depth)
-{
-    QStringList parts = segments(target);
-    for (; depth > 0 && parts.value(0) == ".."; --depth)
-        parts.removeFirst();
-    return !target.isEmpty() && !target.startsWith('/') && !parts.contains("..");
 }
 
 /// Never through a link, so that nothing can be written anywhere but where its name says.
@@ -87,7 +80,7 @@ void unpack(archive *reader, archive_entry *entry, const QString &name, const QS
         return writeFile(reader, path, archive_entry_perm(entry) & 0111, name);
 
     const QString target = text(archive_entry_symlink_utf8(entry), archive_entry_symlink(entry));
-    if (!staysInside(target, parents.size()))
+    if (!Files::linkStaysInside(target, parents.size()))
         fail(name, "it links outside the folder.");
     std::error_code error;
     std::filesystem::create_symlink(target.toStdString(), path.toStdString(), error);

@@ -58,6 +58,14 @@ void Files::replace(const QString &path, const QByteArray &bytes)
         throw FileError("save", path, lastError());
 }
 
+void Files::write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size())
+        throw FileError("save", path, lastError());
+}
+
 void Files::rename(const QString &from, const QString &to)
 {
     std::error_code code;
@@ -106,4 +114,13 @@ QString Files::joinName(const QString &folder, const QString &name)
     if (!isPlainName(name))
         refuse(name);
     return folder + '/' + name;
+}
+
+bool Files::linkStaysInside(const QString &target, qsizetype depth)
+{
+    QStringList parts = target.split('/', Qt::SkipEmptyParts);
+    parts.removeAll(".");
+    for (; depth > 0 && parts.value(0) == ".."; --depth)
+        parts.removeFirst();
+    return !target.isEmpty() && !target.startsWith('/') && !parts.contains("..");
 }

@@ -15,6 +15,9 @@ std::optional<QByteArray> read(const QString &path);
 /// one and never a part. The folder must exist.
 void replace(const QString &path, const QByteArray &bytes);
 
+/// Writes in place and doesn't wait for the disk: for a file that nobody reads under this name.
+void write(const QString &path, const QByteArray &bytes);
+
 /// Renames in one step within a volume, replacing a file at `to`.
 void rename(const QString &from, const QString &to);
 
@@ -35,6 +38,10 @@ QString join(const QString &folder, const QString &relativePath);
 
 /// Like `join`, for text that must be a single name.
 QString joinName(const QString &folder, const QString &name);
+
+/// Whether a link that lies `depth` real folders below some folder leads to a place inside that folder. A ".." after a
+/// name is refused, since that name may be a link too.
+bool linkStaysInside(const QString &target, qsizetype depth);
 
 } // namespace Files
 
