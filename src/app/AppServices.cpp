@@ -13,13 +13,22 @@ AppServices::AppServices(platform::Platform &platform, Clock &clock, Endpoints a
     , keychain(*platform.secrets)
     , robloxPaths(*platform.workspace, platform.system.home, paths.support())
     , robloxWeb(http, endpoints, clock)
+    , minecraftPaths(paths.support())
+    , minecraftProcesses(*platform.processes)
+    , minecraftAuth(http, endpoints, settings, clock)
     , roblox(*platform.workspace, endpoints)
-    , library({&roblox}, *platform.workspace, *platform.desktop)
+    , minecraft(minecraftPaths, minecraftProcesses, endpoints, *platform.workspace)
+    , library({&roblox, &minecraft}, *platform.workspace, *platform.desktop)
     , robloxApp(robloxPaths, platform, settings, http, endpoints, clock)
     , robloxProvider(robloxWeb.auth, clock)
-    , accounts(paths.support(), settings, keychain, clock, {&robloxProvider})
+    , minecraftProvider(minecraftAuth, keychain, endpoints, clock)
+    , accounts(paths.support(), settings, keychain, clock, {&robloxProvider, &minecraftProvider})
     , robloxHome(robloxWeb, http, accounts, clock)
     , robloxLauncher({robloxApp, robloxWeb, accounts, platform, settings, clock}, roblox)
+    , minecraftInstances(minecraftPaths, clock, *platform.desktop)
+    , minecraftInstaller(http, endpoints, minecraftPaths, MinecraftHost::of(platform.system))
+    , minecraftLauncher({minecraftInstaller, minecraftInstances, minecraftProcesses, accounts, minecraftProvider,
+                         minecraftAuth, library, clock})
 {
 }
 

@@ -6,6 +6,8 @@
 #include "core/GameLibrary.h"
 #include "core/HTTP.h"
 #include "core/Log.h"
+#include "minecraft/launch/MinecraftLauncher.h"
+#include "minecraft/meta/Minecraft.h"
 #include "platform/Platform.h"
 #include "roblox/home/RobloxAccountProvider.h"
 #include "roblox/home/RobloxHomeData.h"
@@ -35,15 +37,24 @@ public:
     KeychainStore keychain;
     const RobloxPaths robloxPaths;
     RobloxWeb robloxWeb;
+    const MinecraftPaths minecraftPaths;
+    MinecraftProcesses minecraftProcesses;
+    MinecraftAuth minecraftAuth;
 
     Roblox roblox;
+    Minecraft minecraft;
     GameLibrary library;
     RobloxApp robloxApp;
 
     RobloxAccountProvider robloxProvider;
+    MinecraftAccountProvider minecraftProvider;
     AccountStore accounts;
     RobloxHomeData robloxHome;
     RobloxLauncher robloxLauncher;
+
+    MinecraftInstanceStore minecraftInstances;
+    MinecraftInstaller minecraftInstaller;
+    MinecraftLauncher minecraftLauncher;
 
 private:
     bool m_started = false;

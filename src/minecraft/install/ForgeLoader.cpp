@@ -97,7 +97,8 @@ Task<QList<ForgeVersion>> ForgeLoader::versions(QString game, CancelToken cancel
 
     const QUrl promotions = m_endpoints.url(Service::ForgeFiles, forgePath + "promotions_slim.json");
     const auto promoted = co_await orNothing(m_downloader.get(promotions, "Forge promotions", cancel));
-    const auto recommended = LenientJson::parse(promoted.value_or(QByteArray()))["promos"][game + "-recommended"].text();
+    const auto recommended =
+        LenientJson::parse(promoted.value_or(QByteArray()))["promos"][game + "-recommended"].text();
 
     QList<ForgeVersion> versions;
     for (const QString &build : builds)
