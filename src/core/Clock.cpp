@@ -20,6 +20,16 @@ Task<> Clock::every(Duration interval, std::function<void()> tick, CancelToken c
     }
 }
 
+Task<> Clock::repeat(Duration pause, std::function<Task<>()> pass, CancelToken cancel)
+{
+    while (!cancel.isCancelled()) {
+        Task<> running = pass();
+        co_await detail::ended(running);
+        detach(std::move(running));
+        co_await sleep(pause, cancel);
+    }
+}
+
 QDateTime SystemClock::now() const
 {
     return QDateTime::currentDateTimeUtc();

@@ -1,0 +1,77 @@
+#include "discord/DiscordActivity.h"
+
+#include "core/Stored.h"
+#include "core/Urls.h"
+
+#include <QTextBoundaryFinder>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString logoImage = "oryn";
+const QString logoText = "Oryn";
+
+int charactersIn(const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+QString andMore(qsizetype count)
+{
+    return count > 0 ? u" +%1"_s.arg(count) : QString();
+}
+
+} // namespace
+
+QString DiscordActivity::activityLine(const QStringList &names, int limit)
+{
+    if (names.isEmpty())
+        return "In the launcher";
+    const QString first = "Playing " + names[0];
+    if (names.size() > 1) {
+        if (const QString both = first + " & " + names[1] + andMore(names.size() - 2); charactersIn(both) <= limit)
+            return both;
+    }
+    return first + andMore(names.size() - 1);
+}
+
+QJsonObject DiscordActivity::launcher(const QString &stateLine, const QDateTime &since)
+{
+    return {
+        {"details", "Oryn Launcher"},
+        {"state", stateLine},
+        {"timestamps", QJsonObject{{"start", since.toMSecsSinceEpoch()}}},
+        {"assets", QJsonObject{{"large_image", logoImage}, {"large_text", logoText}}},
+    };
+}
+
+QJsonObject DiscordActivity::roblox(const QString &stateLine, const QDateTime &since, const Experience &experience,
+                                    const QJsonArray &buttons)
+{
+    QJsonObject activity = launcher(stateLine, since);
+    activity["assets"] = QJsonObject{
+        {"large_image", experience.icon ? Stored::urlText(*experience.icon) : logoImage},
+        {"large_text", experience.title()},
+        {"small_image", logoImage},
+        {"small_text", logoText},
+    };
+    activity["buttons"] = buttons;
+    return activity;
+}
+
+QJsonArray DiscordActivity::buttons(const Game &game, bool showJoin, const Endpoints &endpoints)
+{
+    const QString games = endpoints.base(Service::RobloxSite) + "/games/";
+    const QString place = QString::number(game.placeId);
+    QJsonArray buttons{QJsonObject{{"label", "See game page"}, {"url", QString(games + place)}}};
+    if (showJoin && !game.privateServer && game.jobId) {
+        const QString query = Urls::query({{"placeId", place}, {"gameInstanceId", *game.jobId}});
+        buttons.append(QJsonObject{{"label", "Join server"}, {"url", QString(games + "start?" + query)}});
+    }
+    return buttons;
+}
