@@ -188,10 +188,14 @@ private slots:
         TestClock clock;
         const QString folder = (base.path() + "/").leftJustified(sizeof(sockaddr_un::sun_path) - 5, 'x');
         writeFile(folder + "/discord-ipc-0", "");
-        const Discord atCutPath(folder + "/dis");
+        const int atCutPath = listenAt(folder.toUtf8() + "/dis", geteuid());
+        QVERIFY(atCutPath >= 0);
 
         DiscordIPC ipc({folder}, clock);
-        QVERIFY(!awaited(ipc.setActivity(busy, Discord::applicationId, {})));
+        auto sending = ipc.setActivity(busy, Discord::applicationId, {});
+        QVERIFY(sending.isReady());
+        QVERIFY(!awaited(std::move(sending)));
+        ::close(atCutPath);
     }
 };
 

@@ -4,7 +4,9 @@
 #include <QFile>
 #include <algorithm>
 #include <cstring>
+#include <dirent.h>
 #include <map>
+#include <sys/stat.h>
 
 namespace RobloxLog {
 
@@ -51,12 +53,25 @@ bool isPlayerLog(const QString &fileName)
     return fileName.contains("_Player_") && !fileName.contains("CrashHandler") && fileName.endsWith(".log");
 }
 
-QList<File> playerLogs(const QString &folder)
+QList<File> playerLogs(const QString &folder, const std::optional<QDateTime> &writtenAfter)
 {
+    // This runs every second over thousands of old logs, where QDir costs several times the system calls.
+    const std::unique_ptr<DIR, int (*)(DIR *)> listing(opendir(QFile::encodeName(folder).constData()), closedir);
+    if (!listing)
+        return {};
+    const qint64 earliestSecond = writtenAfter ? writtenAfter->toSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+
     QList<File> logs;
-    for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
-        if (isPlayerLog(entry.fileName()))
-            logs << File{.path = folder + '/' + entry.fileName(), .modified = entry.lastModified().toUTC()};
+    while (const dirent *entry = readdir(listing.get())) {
+        struct stat status {};
+        if (fstatat(dirfd(listing.get()), entry->d_name, &status, 0) != 0 || !S_ISREG(status.st_mode)
+            || status.st_mtime < earliestSecond)
+            continue;
+        const QString name = QFile::decodeName(entry->d_name);
+        const QString path = folder + '/' + name;
+        const QDateTime modified = QFileInfo(path).lastModified().toUTC();
+        if (isPlayerLog(name) && modified > writtenAfter)
+            logs << File{.path = path, .modified = modified, .size = status.st_size};
     }
     std::ranges::stable_sort(logs, std::greater(), &File::modified);
     return logs;

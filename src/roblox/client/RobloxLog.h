@@ -67,11 +67,12 @@ std::optional<QDateTime> stamp(const QString &line);
 struct File {
     QString path;
     QDateTime modified;
+    qint64 size = 0;
 };
 
 bool isPlayerLog(const QString &fileName);
-/// The player logs directly in `folder`, newest first.
-QList<File> playerLogs(const QString &folder);
+/// The player logs directly in `folder`, newest first; with `writtenAfter`, only those modified later than that.
+QList<File> playerLogs(const QString &folder, const std::optional<QDateTime> &writtenAfter = {});
 
 /// What one read found. To follow a log, add `bytesRead` to the offset and hand `remainder` to the next read.
 struct Chunk {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/StrictJson.h"
+#include "roblox/web/RobloxJoinTarget.h"
 
 /// Where a swarm group goes.
 struct SwarmDestination {
@@ -50,6 +51,8 @@ struct SavedServer {
     QString linkCode;
     std::optional<QUrl> iconURL;
     QDateTime addedAt;
+
+    RobloxJoinTarget target() const { return RobloxJoinTarget::privateServer(placeId, linkCode); }
 
     static SavedServer fromJson(const StrictJson &json);
     QJsonObject toJson() const;
