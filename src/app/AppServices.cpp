@@ -1,6 +1,7 @@
 #include "app/AppServices.h"
 
 #include "app/AppDelegate.h"
+#include "discord/DiscordApplication.h"
 
 AppServices::AppServices(platform::Platform &platform, Clock &clock, Endpoints addresses, const LogStore &log)
     : platform(platform)
@@ -20,11 +21,19 @@ AppServices::AppServices(platform::Platform &platform, Clock &clock, Endpoints a
     , minecraft(minecraftPaths, minecraftProcesses, endpoints, *platform.workspace)
     , library({&roblox, &minecraft}, *platform.workspace, *platform.desktop)
     , robloxApp(robloxPaths, platform, settings, http, endpoints, clock)
+    , activity({robloxPaths.support(), robloxPaths.logsDir(), settings, clock, *platform.workspace, robloxWeb.api})
     , robloxProvider(robloxWeb.auth, clock)
     , minecraftProvider(minecraftAuth, keychain, endpoints, clock)
     , accounts(paths.support(), settings, keychain, clock, {&robloxProvider, &minecraftProvider})
     , robloxHome(robloxWeb, http, accounts, clock)
+    , swarms(robloxPaths.support(), robloxWeb.api, clock)
+    , antiAFK({robloxPaths.support(), settings, clock, *platform.workspace, *platform.windows, *platform.input,
+               robloxApp.processes})
+    , rejoiner({robloxPaths.support(), robloxPaths.logsDir(), settings, clock, robloxWeb, accounts, swarms})
+    , discord({discordApplicationId(), platform.system.discordSocketFolders, settings, clock, library, accounts,
+               activity, robloxWeb})
     , robloxLauncher({robloxApp, robloxWeb, accounts, platform, settings, clock}, roblox)
+    , rejoinLoop({rejoiner, antiAFK, robloxLauncher, robloxApp.processes, accounts, swarms, robloxWeb.lookups, clock})
     , minecraftInstances(minecraftPaths, clock, *platform.desktop)
     , minecraftInstaller(http, endpoints, minecraftPaths, MinecraftHost::of(platform.system))
     , minecraftLauncher({minecraftInstaller, minecraftInstances, minecraftProcesses, accounts, minecraftProvider,
@@ -44,5 +53,9 @@ void AppServices::start(AppDelegate &delegate)
         return;
 
     delegate.setOnOpenURLs([this](const QStringList &urls) { robloxLauncher.handleOpen(urls); });
+    activity.start([this] { return altUserIds(accounts); });
+    antiAFK.start();
+    rejoinLoop.start();
+    discord.start();
     robloxApp.tuner.applyToOpen(accounts);
 }

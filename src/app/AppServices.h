@@ -6,12 +6,14 @@
 #include "core/GameLibrary.h"
 #include "core/HTTP.h"
 #include "core/Log.h"
+#include "discord/DiscordPresence.h"
 #include "minecraft/launch/MinecraftLauncher.h"
 #include "minecraft/meta/Minecraft.h"
 #include "platform/Platform.h"
 #include "roblox/home/RobloxAccountProvider.h"
 #include "roblox/home/RobloxHomeData.h"
 #include "roblox/launch/RobloxLauncher.h"
+#include "roblox/live/RejoinLoop.h"
 #include "roblox/web/Roblox.h"
 #include "roblox/web/RobloxPaths.h"
 
@@ -45,12 +47,18 @@ public:
     Minecraft minecraft;
     GameLibrary library;
     RobloxApp robloxApp;
+    ActivityWatcher activity;
 
     RobloxAccountProvider robloxProvider;
     MinecraftAccountProvider minecraftProvider;
     AccountStore accounts;
     RobloxHomeData robloxHome;
+    RobloxSwarmStore swarms;
+    RobloxAntiAFK antiAFK;
+    RobloxRejoiner rejoiner;
+    DiscordPresence discord;
     RobloxLauncher robloxLauncher;
+    RejoinLoop rejoinLoop;
 
     MinecraftInstanceStore minecraftInstances;
     MinecraftInstaller minecraftInstaller;

@@ -25,8 +25,8 @@ public:
     Task<> sleepUntil(Instant deadline, CancelToken cancel);
     /// Calls `tick` after each `interval`, until cancelled.
     Task<> every(Duration interval, std::function<void()> tick, CancelToken cancel);
-    /// Runs `pass` at once and again `pause` after each of its ends, until cancelled. A pass that fails, or is cancelled
-    /// by a token of its own, doesn't end the loop.
+    /// Runs `pass` at once and again `pause` after each of its ends, until cancelled. A pass that fails, or is
+    /// cancelled by a token of its own, doesn't end the loop.
     Task<> repeat(Duration pause, std::function<Task<>()> pass, CancelToken cancel);
 };
 

@@ -65,9 +65,8 @@ Task<bool> DiscordIPC::setActivity(std::optional<QJsonObject> activity, QString 
 
     const QJsonObject command{
         {"cmd", "SET_ACTIVITY"},
-        {"args",
-         QJsonObject{{"pid", QCoreApplication::applicationPid()},
-                     {"activity", activity ? QJsonValue(*activity) : QJsonValue::Null}}},
+        {"args", QJsonObject{{"pid", QCoreApplication::applicationPid()},
+                             {"activity", activity ? QJsonValue(*activity) : QJsonValue::Null}}},
         {"nonce", Stored::uuidText(QUuid::createUuid())},
     };
     const auto answer = co_await ask(Op::Frame, command, cancel);

@@ -38,7 +38,7 @@ int listenAt(const QByteArray &path, uid_t user)
     const uid_t self = geteuid();
     // A socket belongs to whoever made it listen.
     const bool listens = bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 && seteuid(user) == 0
-        && listen(socket, 4) == 0;
+                      && listen(socket, 4) == 0;
     return seteuid(self) == 0 && listens ? socket : -1;
 }
 
@@ -91,7 +91,8 @@ private slots:
     void framesMayArriveJoinedOrSplit()
     {
         Rig rig;
-        const QByteArray pings = Discord::frame(Discord::Ping, "not json") + Discord::frame(Discord::Ping, R"({"n":7})");
+        const QByteArray pings =
+            Discord::frame(Discord::Ping, "not json") + Discord::frame(Discord::Ping, R"({"n":7})");
         rig.discord.divertAnswers([&](const QByteArray &answer) { rig.discord.write(pings + answer); });
         QVERIFY(awaited(rig.send()));
         QCOMPARE(rig.discord.frames()[1].op, Discord::Pong);

@@ -63,7 +63,7 @@ QList<File> playerLogs(const QString &folder, const std::optional<QDateTime> &wr
 
     QList<File> logs;
     while (const dirent *entry = readdir(listing.get())) {
-        struct stat status {};
+        struct stat status{};
         if (fstatat(dirfd(listing.get()), entry->d_name, &status, 0) != 0 || !S_ISREG(status.st_mode)
             || status.st_mtime < earliestSecond)
             continue;

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "core/DataFile.h"
-#include "core/Settings.h"
+#include "accounts/AccountStore.h"
 #include "platform/Workspace.h"
 #include "roblox/live/MainLogFollower.h"
 #include "roblox/web/RobloxAPI.h"
 #include "roblox/web/RobloxSession.h"
+
+/// The Roblox user ids of the stored alts.
+QSet<QString> altUserIds(const AccountStore &accounts);
 
 /// Learns from the player logs which server the main account is in, and keeps the history of its visits.
 class ActivityWatcher : public QObject {
@@ -22,7 +24,6 @@ public:
         RobloxAPI &api;
     };
 
-    /// Yields the Roblox user ids of the alt accounts.
     using AltIds = std::function<QSet<QString>()>;
 
     explicit ActivityWatcher(Dependencies dependencies);

@@ -81,7 +81,8 @@ void StandInDiscord::receive()
 {
     while (m_client->isOpen() && m_client->bytesAvailable() > 0) {
         const QByteArray header = m_client->read(8).leftJustified(8, 0);
-        const QJsonDocument body = QJsonDocument::fromJson(m_client->read(qFromLittleEndian<quint32>(header.data() + 4)));
+        const QJsonDocument body =
+            QJsonDocument::fromJson(m_client->read(qFromLittleEndian<quint32>(header.data() + 4)));
         if (!body.isObject())
             return hangUp();
         m_frames.append({qFromLittleEndian<quint32>(header.data()), body.object()});
@@ -108,11 +109,10 @@ void StandInDiscord::answer(const Frame &request)
         refusal = QJsonObject{{"message", "Invalid command"}};
     if (!refusal)
         m_profile = body["args"]["activity"].toObject();
-    reply(Command,
-          {{"cmd", body["cmd"]},
-           {"nonce", body["nonce"]},
-           {"evt", refusal ? QJsonValue("ERROR") : QJsonValue::Null},
-           {"data", refusal.value_or(m_profile)}});
+    reply(Command, {{"cmd", body["cmd"]},
+                    {"nonce", body["nonce"]},
+                    {"evt", refusal ? QJsonValue("ERROR") : QJsonValue::Null},
+                    {"data", refusal.value_or(m_profile)}});
 }
 
 void StandInDiscord::reply(quint32 op, const QJsonObject &body)
