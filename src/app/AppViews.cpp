@@ -17,8 +17,10 @@ AppViews::AppViews(AppServices &services)
               .robloxVersion = [&services] { return services.robloxPaths.version(); },
           },
           m_registry)
+    , m_accounts(services.accounts, services.library, services.clock, m_registry)
     , m_engine(services.http)
 {
+    m_registry.add("__accounts", "Oryn.Accounts.AccountsPage", &m_accounts);
     createWindow();
 }
 

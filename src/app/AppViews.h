@@ -1,5 +1,6 @@
 #pragma once
 
+#include "views/accounts/AccountsViews.h"
 #include "views/shell/ShellViews.h"
 #include "views/theme/ViewEngine.h"
 #include "views/theme/ViewRegistry.h"
@@ -25,6 +26,7 @@ private:
 
     ViewRegistry m_registry;
     ShellViews m_shell;
+    AccountsViews m_accounts;
 
     // These two come last, so that the pages are gone before the factories that they use.
     ViewEngine m_engine;
