@@ -19,5 +19,7 @@ constexpr qint64 robloxPlace(int index)
 void roblox(World &world);
 /// The installed app, signed in as the main, with a few flags and mods.
 void robloxApp(World &world);
+/// The main's history, two saved servers and two swarm groups.
+void robloxLive(World &world);
 
 } // namespace DemoSeed

@@ -39,6 +39,7 @@ World::World(Keychain keychain)
 
     roblox.attach(endpoints);
     robloxReleases.attach(endpoints);
+    qputenv("ORYN_DISCORD_APP_ID", StandInDiscord::applicationId);
 
     const QString file = QDir::temp().filePath("endpoints.json");
     writeFile(file, endpoints.overridesJson());
@@ -75,6 +76,7 @@ void World::seedDemo()
 {
     DemoSeed::roblox(*this);
     DemoSeed::robloxApp(*this);
+    DemoSeed::robloxLive(*this);
     quit();
 }
 

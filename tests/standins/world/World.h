@@ -2,6 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/AppServices.h"
+#include "standins/discord/StandInDiscord.h"
 #include "standins/roblox/RobloxStandIn.h"
 #include "standins/robloxclient/RobloxClients.h"
 #include "standins/robloxclient/RobloxReleases.h"
@@ -51,6 +52,7 @@ public:
     RobloxStandIn roblox;
     RobloxReleases robloxReleases;
     RobloxClients robloxClients{roblox, clock};
+    StandInDiscord discord;
 
 private:
     std::unique_ptr<AppDelegate> m_delegate;
