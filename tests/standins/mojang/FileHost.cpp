@@ -14,7 +14,8 @@ FileHost::FileHost()
 QJsonObject FileHost::publish(const QString &path, const QByteArray &content)
 {
     m_files.insert(path, content);
-    return {{"url", base() + QUrl::toPercentEncoding(path, "/")}, {"sha1", sha1Text(content)}, {"size", content.size()}};
+    return {
+        {"url", base() + QUrl::toPercentEncoding(path, "/")}, {"sha1", sha1Text(content)}, {"size", content.size()}};
 }
 
 QJsonObject FileHost::publish(const QString &path, const QJsonObject &document)

@@ -90,8 +90,8 @@ void ForgeStandIn::addBuild(const QString &game, const QString &forge)
         {"libraries", QJsonArray{library(loader, server.publishLibrary(loader, jarOf("ForgeMain"))),
                                  library(patched, {{"path", repositoryPath(patched)}, {"url", ""}})}},
     };
-    const QString properties = u"id=%1\ngame=%2\npatched=%3\nmappings=%4\n"_s.arg(
-        id, game, repositoryPath(patched), server.base() + installerRequest);
+    const QString properties = u"id=%1\ngame=%2\npatched=%3\nmappings=%4\n"_s.arg(id, game, repositoryPath(patched),
+                                                                                  server.base() + installerRequest);
     const QList<ZipEntry> resources{
         {"META-INF/MANIFEST.MF", "Manifest-Version: 1.0\nMain-Class: standin.ForgeInstaller\n"},
         {"version.json", QJsonDocument(version).toJson()},

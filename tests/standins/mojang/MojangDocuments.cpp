@@ -38,8 +38,8 @@ Object nativesLibrary(FileHost &files, const QString &name)
     Object classifiers;
     for (const QString os : {"linux", "osx", "windows"}) {
         const QString classifier = "natives-" + os;
-        const QByteArray jar = zipOf({{"META-INF/MANIFEST.MF", "Manifest-Version: 1.0\n"},
-                                      {"libwindow.native", os.toUtf8()}});
+        const QByteArray jar =
+            zipOf({{"META-INF/MANIFEST.MF", "Manifest-Version: 1.0\n"}, {"libwindow.native", os.toUtf8()}});
         natives[os] = classifier;
         classifiers[classifier] = files.publishLibrary(name + ':' + classifier, jar);
     }
@@ -103,7 +103,8 @@ QJsonObject MojangDocuments::olderVersion(FileHost &files)
     const QString window = "com.example:window:2.9";
     return {
         {"minecraftArguments", "--username ${auth_player_name} --gameDir ${game_directory} --assetsDir ${game_assets}"},
-        {"libraries", commonLibraries(files) << library(files, window, emptyJar(window)) << nativesLibrary(files, window)},
+        {"libraries", commonLibraries(files)
+                          << library(files, window, emptyJar(window)) << nativesLibrary(files, window)},
     };
 }
 

@@ -47,7 +47,8 @@ MojangStandIn::MojangStandIn()
     for (const QString platform : {"linux", "mac-os", "mac-os-arm64"})
         m_runtimes[platform] = files.publish(manifestPath(platform), MojangDocuments::runtimeManifest(files, platform));
 
-    lists.route("GET", "/mc/game/version_manifest_v2.json", [this](const auto &) { return Reply::json(versionList()); });
+    lists.route("GET", "/mc/game/version_manifest_v2.json",
+                [this](const auto &) { return Reply::json(versionList()); });
     lists.route("GET", "/v1/products/java-runtime/2ec0cc96c44e5a76b9c8b7c39df7210883d12871/all.json",
                 [this](const auto &) { return Reply::json(runtimeList()); });
 }

@@ -21,5 +21,7 @@ void roblox(World &world);
 void robloxApp(World &world);
 /// The main's history, two saved servers and two swarm groups.
 void robloxLive(World &world);
+/// "Cosy Fabric" (1.20.1, played last), "Survival island" (installed), "Machines and magic" (Forge) and "Old times".
+void minecraftInstances(World &world);
 
 } // namespace DemoSeed

@@ -40,6 +40,9 @@ World::World(Keychain keychain)
     roblox.attach(endpoints);
     robloxReleases.attach(endpoints);
     qputenv("ORYN_DISCORD_APP_ID", StandInDiscord::applicationId);
+    mojang.attach(endpoints);
+    fabric.attach(endpoints);
+    forge.attach(endpoints);
 
     const QString file = QDir::temp().filePath("endpoints.json");
     writeFile(file, endpoints.overridesJson());
@@ -77,6 +80,7 @@ void World::seedDemo()
     DemoSeed::roblox(*this);
     DemoSeed::robloxApp(*this);
     DemoSeed::robloxLive(*this);
+    DemoSeed::minecraftInstances(*this);
     quit();
 }
 

@@ -3,6 +3,8 @@
 #include "app/AppDelegate.h"
 #include "app/AppServices.h"
 #include "standins/discord/StandInDiscord.h"
+#include "standins/mojang/LoaderStandIns.h"
+#include "standins/mojang/MojangStandIn.h"
 #include "standins/roblox/RobloxStandIn.h"
 #include "standins/robloxclient/RobloxClients.h"
 #include "standins/robloxclient/RobloxReleases.h"
@@ -51,6 +53,9 @@ public:
     // The stand-ins.
     RobloxStandIn roblox;
     RobloxReleases robloxReleases;
+    MojangStandIn mojang;
+    FabricStandIn fabric;
+    ForgeStandIn forge;
     RobloxClients robloxClients{roblox, clock};
     StandInDiscord discord;
 
