@@ -19,7 +19,8 @@ AppServices::AppServices(platform::Platform &platform, Clock &clock, Endpoints a
     , minecraftAuth(http, endpoints, settings, clock)
     , roblox(*platform.workspace, endpoints)
     , minecraft(minecraftPaths, minecraftProcesses, endpoints, *platform.workspace)
-    , library({&roblox, &minecraft}, *platform.workspace, *platform.desktop)
+    , noMansSky(*platform.workspace)
+    , library({&roblox, &minecraft, &noMansSky}, *platform.workspace, *platform.desktop)
     , robloxApp(robloxPaths, platform, settings, http, endpoints, clock)
     , activity({robloxPaths.support(), robloxPaths.logsDir(), settings, clock, *platform.workspace, robloxWeb.api})
     , robloxProvider(robloxWeb.auth, clock)
@@ -38,6 +39,8 @@ AppServices::AppServices(platform::Platform &platform, Clock &clock, Endpoints a
     , minecraftInstaller(http, endpoints, minecraftPaths, MinecraftHost::of(platform.system))
     , minecraftLauncher({minecraftInstaller, minecraftInstances, minecraftProcesses, accounts, minecraftProvider,
                          minecraftAuth, library, clock})
+    , nmsPaths(*platform.workspace, paths.support())
+    , nmsBackups(nmsPaths, *platform.desktop, clock)
 {
 }
 

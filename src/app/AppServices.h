@@ -9,6 +9,8 @@
 #include "discord/DiscordPresence.h"
 #include "minecraft/launch/MinecraftLauncher.h"
 #include "minecraft/meta/Minecraft.h"
+#include "nomanssky/NMSBackups.h"
+#include "nomanssky/NoMansSky.h"
 #include "platform/Platform.h"
 #include "roblox/home/RobloxAccountProvider.h"
 #include "roblox/home/RobloxHomeData.h"
@@ -45,6 +47,7 @@ public:
 
     Roblox roblox;
     Minecraft minecraft;
+    NoMansSky noMansSky;
     GameLibrary library;
     RobloxApp robloxApp;
     ActivityWatcher activity;
@@ -63,6 +66,9 @@ public:
     MinecraftInstanceStore minecraftInstances;
     MinecraftInstaller minecraftInstaller;
     MinecraftLauncher minecraftLauncher;
+
+    const NMSPaths nmsPaths;
+    NMSBackups nmsBackups;
 
 private:
     bool m_started = false;

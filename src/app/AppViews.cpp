@@ -18,9 +18,12 @@ AppViews::AppViews(AppServices &services)
           },
           m_registry)
     , m_accounts(services.accounts, services.library, services.clock, m_registry)
+    , m_noMansSky({services.noMansSky, services.library, services.nmsPaths, services.nmsBackups,
+                   *services.platform.desktop, services.clock})
     , m_engine(services.http)
 {
     m_registry.add("__accounts", "Oryn.Accounts.AccountsPage", &m_accounts);
+    m_registry.add(services.noMansSky.id(), "Oryn.NoMansSky.NoMansSkyView", &m_noMansSky);
     createWindow();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/accounts/AccountsViews.h"
+#include "views/nomanssky/NoMansSkyViews.h"
 #include "views/shell/ShellViews.h"
 #include "views/theme/ViewEngine.h"
 #include "views/theme/ViewRegistry.h"
@@ -27,6 +28,7 @@ private:
     ViewRegistry m_registry;
     ShellViews m_shell;
     AccountsViews m_accounts;
+    NoMansSkyViews m_noMansSky;
 
     // These two come last, so that the pages are gone before the factories that they use.
     ViewEngine m_engine;

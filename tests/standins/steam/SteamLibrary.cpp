@@ -4,7 +4,8 @@
 #include "support/Scratch.h"
 
 SteamLibrary::SteamLibrary(const QString &home)
-    : m_steamApps(home + "/.local/share/Steam/steamapps")
+    : m_home(home)
+    , m_steamApps(home + "/.local/share/Steam/steamapps")
 {
 }
 
@@ -13,6 +14,19 @@ void SteamLibrary::installNoMansSky() const
     writeFile(m_steamApps + "/appmanifest_275850.acf",
               "\"AppState\"\n{\n\t\"appid\"\t\t\"275850\"\n\t\"installdir\"\t\t\"No Man's Sky\"\n}\n");
     QDir().mkpath(m_steamApps + "/common/No Man's Sky");
+}
+
+void SteamLibrary::handleLinks() const
+{
+    const QString script = m_home + "/.local/share/Steam/steam.sh";
+    writeFile(script, "#!/bin/bash\n[ \"$1\" != steam://rungameid/275850 ] || exec -a NMS.exe \""
+                          + idlerProgram().toUtf8() + "\"\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    writeFile(m_home + "/.local/share/applications/steam.desktop",
+              "[Desktop Entry]\nType=Application\nName=Steam\nMimeType=x-scheme-handler/steam;\nExec=" + script.toUtf8()
+                  + " %u\n");
+    writeFile(m_home + "/.local/share/applications/mimeapps.list",
+              "[Default Applications]\nx-scheme-handler/steam=steam.desktop\n");
 }
 
 void SteamLibrary::clear() const

@@ -10,6 +10,8 @@ public:
     explicit SteamLibrary(const QString &home = QDir::homePath());
 
     void installNoMansSky() const;
+    /// Makes the desktop hand Steam links to a script that starts the game.
+    void handleLinks() const;
     /// Takes the saves along.
     void clear() const;
 
@@ -21,5 +23,6 @@ public:
     static platform::Pid startNoMansSky();
 
 private:
+    QString m_home;
     QString m_steamApps;
 };

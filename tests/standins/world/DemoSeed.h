@@ -23,5 +23,7 @@ void robloxApp(World &world);
 void robloxLive(World &world);
 /// "Cosy Fabric" (1.20.1, played last), "Survival island" (installed), "Machines and magic" (Forge) and "Old times".
 void minecraftInstances(World &world);
+/// Installed through Steam, with the saves of two profiles and three backups.
+void noMansSky(World &world);
 
 } // namespace DemoSeed

@@ -52,6 +52,9 @@ World::World(Keychain keychain)
 World::~World()
 {
     quit();
+    // The next world has the same home folder, and would find the game running.
+    for (const auto &game : platform.workspace->running(NMSPaths::bundleId))
+        platform.workspace->forceTerminate(game.pid);
 }
 
 AppServices &World::services()
@@ -81,6 +84,7 @@ void World::seedDemo()
     DemoSeed::robloxApp(*this);
     DemoSeed::robloxLive(*this);
     DemoSeed::minecraftInstances(*this);
+    DemoSeed::noMansSky(*this);
     quit();
 }
 
