@@ -67,8 +67,8 @@ void listAndStat(const QByteArray &folder)
 {
     DIR *listing = opendir(folder.constData());
     while (const dirent *entry = readdir(listing)) {
-        struct stat status {};
-        stat((folder + '/' + entry->d_name).constData(), &status);
+        struct stat status{};
+        fstatat(dirfd(listing), entry->d_name, &status, 0);
     }
     closedir(listing);
 }
@@ -90,13 +90,14 @@ int main(int argc, char **argv)
     Readers small(rig, smallLogs, *antiAFK, launcher);
     Readers large(rig, largeLogs, *antiAFK, launcher);
 
-    const QList<double> seconds = medians(rounds, {
-        [&] { return secondsFor([&] { listAndStat(QFile::encodeName(smallLogs)); }); },
-        [&] { return small.watcherTick(); },
-        [&] { return small.rejoinerTick(); },
-        [&] { return large.watcherTick(); },
-        [&] { return large.rejoinerTick(); },
-    });
+    const QList<double> seconds =
+        medians(rounds, {
+                            [&] { return secondsFor([&] { listAndStat(QFile::encodeName(smallLogs)); }); },
+                            [&] { return small.watcherTick(); },
+                            [&] { return small.rejoinerTick(); },
+                            [&] { return large.watcherTick(); },
+                            [&] { return large.rejoinerTick(); },
+                        });
     Figures figures;
     figures.report("log-tick-watcher", seconds[1], seconds[0], 2);
     figures.report("log-tick-rejoiner", seconds[2], seconds[0], 2);

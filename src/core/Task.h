@@ -10,6 +10,8 @@
 /// Every wait takes a `CancelToken` and throws `Cancelled` once that is cancelled, so the code after a `co_await` runs
 /// only while the token's owner is alive and still wants the result. Anything else may have changed during the wait:
 /// take arguments by value and look things up again.
+///
+/// QCoro moves from whatever `co_return` names unless that is const: return a member through `std::as_const`.
 template <typename T = void>
 using Task = QCoro::Task<T>;
 

@@ -125,7 +125,7 @@ Task<std::optional<QJsonObject>> DiscordIPC::ask(Op op, QJsonObject body, Cancel
     detach(setLater(over, m_clock, answerTimeout, waiting.token()));
     send(op, body);
     co_await over.wait(cancel);
-    co_return m_answer;
+    co_return std::exchange(m_answer, std::nullopt);
 }
 
 void DiscordIPC::send(Op op, const QJsonObject &body)

@@ -37,7 +37,7 @@ Task<std::optional<GameInProgress>> MainGameFinder::currentGame(CancelToken canc
         if (!main || !Text::integer(main->userId))
             co_return visitedGame();
         if (m_cache && m_cache->account == main->id && m_clock.instant() - m_cache->at < cacheLifetime)
-            co_return m_cache->game;
+            co_return std::as_const(m_cache->game);
         const auto presence = co_await presenceOf(*main, m_accounts, m_lookups, cancel);
         m_cache = {.account = main->id, .at = m_clock.instant(), .game = gameIn(presence)};
     }

@@ -23,10 +23,7 @@ struct Rig : LiveRig {
         QVERIFY(eventually([&] { return clock.sleepers() > 0; }));
     }
 
-    QList<RobloxSession> stored() const
-    {
-        return DataFile(dataFile("history.json")).loadList(RobloxSession::fromJson);
-    }
+    QList<RobloxSession> stored() const { return DataFile(dataFile("history.json")).loadList(RobloxSession::fromJson); }
 
     std::unique_ptr<ActivityWatcher> watcher;
 };

@@ -196,7 +196,8 @@ private slots:
         if (idIsReused)
             rig.ids.reused = pid;
         StandInServer &presence = rig.roblox.server(Service::RobloxPresence);
-        QVERIFY(eventually([&] { return arrives || rig.roblox.user(Rig::altId).presence != RobloxState::Presence::InGame; }));
+        QVERIFY(eventually(
+            [&] { return arrives || rig.roblox.user(Rig::altId).presence != RobloxState::Presence::InGame; }));
 
         rig.clock.setNow(rig.launcher.lastPid()[rig.alt.id].at);
         rig.passAfter(0s);
