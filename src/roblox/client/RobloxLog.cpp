@@ -1,18 +1,18 @@
 #include "roblox/client/RobloxLog.h"
 
+#include "roblox/client/MarkerSearch.h"
+
 #include <QDir>
 #include <QFile>
 #include <algorithm>
-#include <cstring>
 #include <dirent.h>
-#include <map>
 #include <sys/stat.h>
 
 namespace RobloxLog {
 
 namespace {
 
-/// Small enough to stay in the processor's cache while it is searched once for each marker.
+/// Small enough to stay in the processor's cache between being read and being searched.
 constexpr qsizetype blockSize = 64 * 1024;
 /// A longer line keeps only its beginning, so that no file can make memory grow.
 constexpr qsizetype longestLine = 1024 * 1024;
@@ -92,20 +92,13 @@ void forEachLine(const QString &path, const std::function<void(const QString &)>
 
 QStringList relevantLines(QByteArrayView bytes)
 {
-    std::map<const char *, const char *> endByStart;
-    for (const QByteArray &marker : markers()) {
-        for (const char *from = bytes.begin(); bytes.end() - from >= marker.size();) {
-            const auto *hit =
-                static_cast<const char *>(memmem(from, bytes.end() - from, marker.constData(), marker.size()));
-            if (!hit)
-                break;
-            const char *start = std::find(std::reverse_iterator(hit), bytes.rend(), '\n').base();
-            from = endByStart[start] = std::find(hit, bytes.end(), '\n');
-        }
-    }
+    static const MarkerSearch search(markers());
     QStringList lines;
-    for (const auto &[start, end] : endByStart)
-        lines << QString::fromUtf8(start, end - start);
+    for (qsizetype hit = 0; (hit = search.indexIn(bytes, hit)) >= 0;) {
+        const qsizetype start = bytes.first(hit).lastIndexOf('\n') + 1;
+        hit = std::find(bytes.begin() + hit, bytes.end(), '\n') - bytes.begin();
+        lines << QString::fromUtf8(bytes.sliced(start, hit - start));
+    }
     return lines;
 }
 

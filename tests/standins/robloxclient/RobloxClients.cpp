@@ -1,5 +1,6 @@
 #include "standins/robloxclient/RobloxClients.h"
 
+#include "platform/Platform.h"
 #include "standins/desktop/AppBundle.h"
 #include "standins/robloxclient/LoginFiles.h"
 #include "support/Await.h"
@@ -7,7 +8,6 @@
 
 #include <QLocalSocket>
 #include <QThread>
-#include <csignal>
 
 using namespace Qt::StringLiterals;
 using platform::Pid;
@@ -51,11 +51,6 @@ SeenClient seenIn(const QJsonObject &report, const QLocalSocket *socket)
     return seen;
 }
 
-bool isAlive(Pid pid)
-{
-    return QFileInfo(u"/proc/%1/exe"_s.arg(pid)).symLinkTarget().contains("/RobloxPlayer");
-}
-
 void waitUntil(const std::function<bool()> &condition)
 {
     if (!eventually(condition))
@@ -67,6 +62,7 @@ void waitUntil(const std::function<bool()> &condition)
 RobloxClients::RobloxClients(RobloxStandIn &roblox, const Clock &clock)
     : m_roblox(roblox)
     , m_clock(clock)
+    , m_processes(platform::makeNative().processes)
 {
     // A name of its own, so that a straggler of an earlier test finds nobody and ends.
     if (!m_server.listen("roblox-" + QUuid::createUuid().toString(QUuid::Id128)))
@@ -78,9 +74,8 @@ RobloxClients::RobloxClients(RobloxStandIn &roblox, const Clock &clock)
 RobloxClients::~RobloxClients()
 {
     for (const SeenClient &client : running()) {
-        if (isAlive(client.pid))
-            kill(client.pid, SIGKILL);
-        while (isAlive(client.pid))
+        m_processes->kill(client.pid);
+        while (m_processes->isAlive(client.pid))
             QThread::msleep(1);
     }
 }
@@ -199,8 +194,8 @@ void RobloxClients::ignoreTerminate(Pid pid)
 void RobloxClients::quit(Pid pid)
 {
     if (client(pid).running)
-        kill(pid, SIGTERM);
-    waitUntil([&] { return !isAlive(pid) && !client(pid).running; });
+        m_processes->terminate(pid);
+    waitUntil([&] { return !m_processes->isAlive(pid) && !client(pid).running; });
 }
 
 const RobloxClients::Connection *RobloxClients::find(Pid pid) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Pid.h"
+#include "platform/Processes.h"
 #include "roblox/web/RobloxJoinTarget.h"
 #include "standins/roblox/RobloxStandIn.h"
 
@@ -88,6 +88,7 @@ private:
 
     RobloxStandIn &m_roblox;
     const Clock &m_clock;
+    std::unique_ptr<platform::Processes> m_processes;
     std::deque<Connection> m_connections;
     QLocalServer m_server;
 };
