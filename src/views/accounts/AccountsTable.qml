@@ -21,6 +21,12 @@ Card {
         showGame: root.page.gameId === ""
         tableWidth: root.width
     }
+    // Once all the rows that move have found their places.
+    Timer {
+        id: restacking
+        interval: 0
+        onTriggered: TabOrder.followLayout(list.contentItem)
+    }
     ListHeader {
         Layout.fillHeight: false
         Layout.margins: 10
@@ -50,6 +56,8 @@ Card {
             columns: widths
             dialogs: root.dialogs
             canReorder: root.page.canReorder
+            onYChanged: restacking.restart()
+            Component.onCompleted: restacking.restart()
             onSignInAgain: root.page.actions.signIn(entry.gameId)
             onOpenGame: root.page.showGame(entry.gameId)
 

@@ -9,6 +9,7 @@ T.Menu {
     property bool shown: true
     property string symbol
 
+    readonly property FocusReturn focusReturn: FocusReturn { popup: root }
     readonly property var entries: Array.from({length: count}, (_, index) => itemAt(index))
     readonly property bool hasSymbols: entries.some(entry => entry?.shown && entry.symbol)
 

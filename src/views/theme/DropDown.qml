@@ -50,6 +50,9 @@ Pressable {
 
     T.Popup {
         id: popup
+
+        readonly property FocusReturn focusReturn: FocusReturn { popup: popup }
+
         y: root.height + 4
         width: Math.max(root.width, 220)
         height: Math.min(root.entries.length, 10) * 28 + 10

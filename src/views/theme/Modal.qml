@@ -4,6 +4,10 @@ import Oryn.Theme
 
 // The frame of sheets and dialogs: centred, never larger than the window, and the only thing that takes input.
 T.Popup {
+    id: root
+
+    readonly property FocusReturn focusReturn: FocusReturn { popup: root }
+
     parent: T.Overlay.overlay
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0

@@ -131,6 +131,48 @@ private slots:
         QVERIFY(rig.ui.lacks("Sign in again") && rig.ui.lacks("Needs sign-in"));
     }
 
+    void isDrivenByKeyboard()
+    {
+        Rig rig;
+        rig.showFive();
+        rig.ui.tabTo("Add account");
+        rig.ui.press(Qt::Key_Return);
+        QVERIFY(rig.ui.sees("Pick the game this account is for.") && rig.ui.sees("3 accounts"));
+        rig.ui.type("x ?");
+        rig.ui.press(Qt::Key_Return);
+        QVERIFY(rig.ui.sees("No game matches “x ?”."));
+        rig.ui.press(Qt::Key_Escape);
+
+        rig.ui.press(Qt::Key_Space);
+        rig.ui.type(" BLO");
+        rig.ui.press(Qt::Key_Return);
+        rig.signIn("Roblox", "eve");
+        QVERIFY(rig.lists("bob zoe eve"));
+
+        rig.ui.tabTo({"accountMenu", "eve"});
+        rig.ui.press(Qt::Key_Return);
+        rig.ui.press(Qt::Key_Down);
+        rig.ui.press(Qt::Key_Down);
+        rig.ui.press(Qt::Key_Return);
+        QVERIFY(rig.lists("eve zoe bob"));
+
+        // The focus is back on that menu's button, and Tab follows the rows as they stand now.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            rig.ui.find({"accountMenu", "eve"})->nextItemInFocusChain() == rig.ui.find({"accountMenu", "zoe"}), 20'000);
+        rig.ui.press(Qt::Key_Tab);
+        rig.ui.press(Qt::Key_Return);
+        for (int entry = 0; entry < 3; ++entry)
+            rig.ui.press(Qt::Key_Down);
+        rig.ui.press(Qt::Key_Return);
+        QVERIFY(rig.ui.sees("Rename account"));
+        rig.ui.type("Zed\n");
+        QVERIFY(rig.ui.property({"accountMenu", "Zed"}, "visualFocus").toBool());
+
+        rig.ui.tabTo("Main accounts");
+        rig.ui.press(Qt::Key_Space);
+        QVERIFY(rig.lists("eve"));
+    }
+
     void withoutAKeyringSaysSoAndStoresNothing()
     {
         Rig rig(Rig::Keyring::System);
