@@ -1,6 +1,7 @@
 #include "app/AppViews.h"
 
 #include "app/AppServices.h"
+#include "views/shell/OrynMark.h"
 
 #include <QQmlComponent>
 
@@ -44,5 +45,6 @@ void AppViews::createWindow()
     }
     if (!m_window)
         throw Error("Couldn't make the window: " + component.errorString());
+    m_window->setIcon(QPixmap::fromImage(OrynMark::image(OrynMark::Style::Color, 128, 4)));
     platform::hideTitleBar(*m_window);
 }

@@ -18,6 +18,7 @@ public:
     Q_DISABLE_COPY_MOVE(AppViews)
 
     QQuickWindow &window() const { return *m_window; }
+    ViewRegistry &registry() { return m_registry; }
     ViewEngine &engine() { return m_engine; }
     /// Shows the window, and brings it to the front.
     void present();

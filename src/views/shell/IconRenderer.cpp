@@ -11,19 +11,9 @@ namespace {
 
 constexpr int side = 1024;
 
-QImage mark(OrynMark::Style style, qreal markSide)
-{
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    const qreal margin = (side - markSide) / 2;
-    OrynMark::draw(painter, {margin, margin, markSide, markSide}, style, OrynMark::Scheme::Light);
-    return image;
-}
-
 QImage icon()
 {
-    const QImage front = mark(OrynMark::Style::Color, 824);
+    const QImage front = OrynMark::image(OrynMark::Style::Color, side, 100);
     QImage image = Pictures::blurred(front.copy(0, -6, side, side), 18);
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
@@ -55,7 +45,7 @@ std::optional<int> IconRenderer::runIfRequested(const QStringList &arguments)
 {
     const QStringList markValues = valuesOf("--render-mark", arguments, 2);
     if (const auto style = OrynMark::styleNamed(markValues.value(0)))
-        return write(mark(*style, 896), markValues[1]);
+        return write(OrynMark::image(*style, side, 64), markValues[1]);
     if (const QStringList iconValues = valuesOf("--render-icon", arguments, 1); !iconValues.isEmpty())
         return write(icon(), iconValues[0]);
     return std::nullopt;

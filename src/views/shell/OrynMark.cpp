@@ -50,6 +50,15 @@ void OrynMark::draw(QPainter &painter, const QRectF &rect, Style style, Scheme s
     painter.fillPath(orynAccent(rect), accent);
 }
 
+QImage OrynMark::image(Style style, int side, qreal margin)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    draw(painter, QRectF(image.rect()).adjusted(margin, margin, -margin, -margin), style, Scheme::Light);
+    return image;
+}
+
 void OrynMark::paint(QPainter *painter)
 {
     draw(*painter, boundingRect(), Style::Auto, Scheme::Dark);

@@ -18,5 +18,8 @@ public:
     static std::optional<Style> styleNamed(const QString &name);
     static void draw(QPainter &painter, const QRectF &rect, Style style, Scheme scheme);
 
+    /// The mark on a clear square, `margin` from its edges.
+    static QImage image(Style style, int side, qreal margin);
+
     void paint(QPainter *painter) override;
 };

@@ -62,6 +62,7 @@ ScrollPage {
         fileMode: FileDialog.SaveFile
         nameFilters: ["Plain text (*.txt)"]
         defaultSuffix: "txt"
+        acceptLabel: "Save"
         onAccepted: root.model.exportDiagnostics(selectedFile)
     }
     Alert {

@@ -23,24 +23,29 @@ bool isControl(const QQuickItem *item)
     return item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextInput");
 }
 
-bool isNamed(const QQuickItem *item, const QString &name)
+enum class Match { None, Text, ControlTip, ObjectName, Control };
+
+Match match(const QQuickItem *item, const QString &name)
 {
     const auto has = [&](const char *property) { return item->property(property).toString() == name; };
-    return item->objectName() == name || (isText(item) && has("text"))
-        || (isControl(item) && (has("text") || has("tip") || has("placeholderText")));
+    if (isControl(item) && (item->objectName() == name || has("text") || has("placeholderText")))
+        return Match::Control;
+    if (item->objectName() == name)
+        return Match::ObjectName;
+    if (isControl(item) && has("tip"))
+        return Match::ControlTip;
+    return isText(item) && has("text") ? Match::Text : Match::None;
 }
 
-QQuickItem *firstNamed(const QList<QQuickItem *> &items, const QString &name)
+bool isNamed(const QQuickItem *item, const QString &name)
 {
-    QQuickItem *first = nullptr;
-    for (QQuickItem *item : items) {
-        if (!isNamed(item, name))
-            continue;
-        if (isControl(item))
-            return item;
-        first = first ? first : item;
-    }
-    return first;
+    return match(item, name) != Match::None;
+}
+
+QQuickItem *bestNamed(const QList<QQuickItem *> &items, const QString &name)
+{
+    const auto best = std::ranges::max_element(items, {}, [&](const QQuickItem *item) { return match(item, name); });
+    return best != items.end() && isNamed(*best, name) ? *best : nullptr;
 }
 
 } // namespace
@@ -76,7 +81,7 @@ QList<QQuickItem *> ItemFinder::visibleItems(const QQuickWindow &window, bool re
 QQuickItem *ItemFinder::find(const QList<QQuickItem *> &items, const Target &target)
 {
     if (target.near.isEmpty())
-        return firstNamed(items, target.name);
+        return bestNamed(items, target.name);
 
     QList<QQuickItem *> around;
     std::ranges::copy_if(items, std::back_inserter(around), [&](auto *item) { return isNamed(item, target.near); });
@@ -85,7 +90,7 @@ QQuickItem *ItemFinder::find(const QList<QQuickItem *> &items, const Target &tar
         for (QQuickItem *&ancestor : around) {
             QList<QQuickItem *> inside;
             collect(ancestor, inside);
-            if (QQuickItem *item = firstNamed(inside, target.name); item && items.contains(item))
+            if (QQuickItem *item = bestNamed(inside, target.name); item && items.contains(item))
                 return item;
             ancestor = ancestor->parentItem();
         }

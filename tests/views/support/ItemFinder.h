@@ -24,7 +24,7 @@ namespace ItemFinder {
 
 /// The visible items, those of the topmost popup first. With `reachable`, none that a modal popup covers.
 QList<QQuickItem *> visibleItems(const QQuickWindow &window, bool reachable);
-/// Controls are preferred to mere texts.
+/// A control with that text is preferred to one with that tooltip, and both to a mere text.
 QQuickItem *find(const QList<QQuickItem *> &items, const Target &target);
 QStringList texts(const QList<QQuickItem *> &items);
 

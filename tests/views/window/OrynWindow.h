@@ -15,6 +15,8 @@ public:
     /// Waits until the pictures that were asked for have come or failed.
     void waitForPictures();
 
+    ViewRegistry &registry() { return m_views.registry(); }
+
     World &world;
 
 private:
