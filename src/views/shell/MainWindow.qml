@@ -15,23 +15,6 @@ Window {
     minimumHeight: 640
     color: Theme.chrome
 
-    // For what Qt draws itself: the save panel, on a desktop that has none of its own.
-    palette {
-        window: Theme.surface
-        windowText: Theme.text
-        base: Theme.bg
-        alternateBase: Theme.surface
-        text: Theme.text
-        button: Theme.surfaceHi
-        buttonText: Theme.text
-        highlight: Theme.accent
-        highlightedText: Theme.onAccent
-        light: Theme.surfaceHi
-        midlight: Theme.surfaceHi
-        mid: Theme.surfaceHi
-        dark: Theme.faint
-    }
-
     ContentView {
         anchors.fill: parent
         views: root.views

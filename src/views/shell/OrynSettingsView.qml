@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import Oryn.Shell
 import Oryn.Theme
 
@@ -8,6 +7,11 @@ ScrollPage {
 
     required property ShellViews views
     readonly property OrynSettingsModel model: views.settings(root)
+
+    function askWhereToExport() {
+        savePanel.source = ""
+        savePanel.setSource(views.isMac ? "NativeSavePanel.qml" : "SavePanel.qml", {suggestion: model.suggestedExportFile()})
+    }
 
     padding: 28
     topPadding: 24
@@ -40,10 +44,7 @@ ScrollPage {
             PillButton {
                 text: root.model.exporting ? "Exporting…" : "Export…"
                 enabled: !root.model.exporting
-                onClicked: {
-                    savePanel.selectedFile = root.model.suggestedExportFile()
-                    savePanel.open()
-                }
+                onClicked: root.askWhereToExport()
             }
         }
     }
@@ -57,13 +58,14 @@ ScrollPage {
         }
     }
 
-    FileDialog {
+    Loader {
         id: savePanel
-        fileMode: FileDialog.SaveFile
-        nameFilters: ["Plain text (*.txt)"]
-        defaultSuffix: "txt"
-        acceptLabel: "Save"
-        onAccepted: root.model.exportDiagnostics(selectedFile)
+        visible: false
+    }
+    Connections {
+        target: savePanel.item
+
+        function onChosen(file) { root.model.exportDiagnostics(file) }
     }
     Alert {
         message: root.model.exportError

@@ -27,9 +27,8 @@ bool showsFact(OrynWindow &oryn, const QString &label, const QString &value)
 void exportTo(OrynWindow &oryn, const QString &name)
 {
     oryn.click("Export…");
-    oryn.fill("fileNameTextField", name);
-    oryn.press(Qt::Key_Tab);
-    oryn.click("Save");
+    oryn.click("Reports");
+    oryn.fill("Name", name + '\n');
 }
 
 } // namespace
@@ -131,15 +130,15 @@ private slots:
         World world;
         const OpenedItems opened;
         OrynWindow oryn(world);
-        oryn.registry().add(Roblox::gameId, "Oryn.Shell.GameDetailView", oryn.registry().views("__home"));
-        oryn.open("roblox");
+        oryn.registry().add("minecraft", "Oryn.Shell.GameDetailView", oryn.registry().views("__home"));
+        oryn.open("minecraft");
 
-        oryn.click("Get Roblox");
+        oryn.click("Get Minecraft");
         QTRY_COMPARE_WITH_TIMEOUT(opened.all().size(), 1, 20'000);
         QVERIFY(opened.all()[0].startsWith("http"));
         QVERIFY(!oryn.find("Show in Files"));
 
-        robloxApp.install();
+        AppBundle{.name = "Minecraft", .bundleId = world.services().library.game("minecraft")->bundleIdentifiers()[0]}.install();
         oryn.click("Refresh library");
         QVERIFY(oryn.sees("Show in Files"));
         oryn.press(Qt::Key_Return);
@@ -173,6 +172,8 @@ private slots:
         World world;
         const OpenedItems opened;
         world.clock.setNow(QDateTime::fromString("2026-12-22T00:30:00+02:00", Qt::ISODate));
+        const QString file = QDir::home().filePath("Reports/log.txt");
+        writeFile(file, "older");
         Log::launch.notice("Something worth reporting");
         OrynWindow oryn(world);
         oryn.open("__settings");
@@ -181,14 +182,17 @@ private slots:
         QVERIFY(oryn.sees("Oryn-diagnostics-2026-12-21.txt"));
         oryn.click("Cancel");
 
-        exportTo(oryn, "missing/log.txt");
+        exportTo(oryn, QString(300, 'x'));
         QVERIFY(oryn.seesPart("Couldn't export diagnostics: "));
         oryn.click("OK");
         QCOMPARE(opened.all(), QStringList());
 
-        exportTo(oryn, "log.txt");
-        QTRY_COMPARE_WITH_TIMEOUT(opened.all(), QStringList{QDir::homePath()}, 20'000);
-        QVERIFY(contentOf(QDir::home().filePath("log.txt")).contains("Something worth reporting"));
+        exportTo(oryn, "log");
+        QVERIFY(oryn.sees("Replace log.txt?"));
+        QCOMPARE(contentOf(file), "older");
+        oryn.click("Replace");
+        QTRY_COMPARE_WITH_TIMEOUT(opened.all(), QStringList{QFileInfo(file).path()}, 20'000);
+        QVERIFY(contentOf(file).contains("Something worth reporting"));
         QVERIFY(oryn.isEnabled("Export…") && !oryn.find("OK"));
     }
 };
