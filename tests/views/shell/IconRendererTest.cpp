@@ -55,13 +55,16 @@ private slots:
     {
         const QTemporaryDir folder;
         const QString path = folder.filePath("logo.png");
-        const QList<QStringList> malformed{{}, {"--render-mark", "white"}, {"--render-mark", "Color", path}, {"--render-icon"}};
+        const QList<QStringList> malformed{
+            {}, {"--render-mark", "white"}, {"--render-mark", "Color", path}, {"--render-icon"}};
         for (const QStringList &arguments : malformed)
             QCOMPARE(IconRenderer::runIfRequested(arguments), std::nullopt);
         QVERIFY(!QFile::exists(path));
 
-        QCOMPARE(IconRenderer::runIfRequested({"--render-mark", "purple", "x", "--render-icon", path}), std::optional(0));
-        QCOMPARE(IconRenderer::runIfRequested({"--render-icon", "/missing/x", "--render-mark", "white", path}), std::optional(0));
+        QCOMPARE(IconRenderer::runIfRequested({"--render-mark", "purple", "x", "--render-icon", path}),
+                 std::optional(0));
+        QCOMPARE(IconRenderer::runIfRequested({"--render-icon", "/missing/x", "--render-mark", "white", path}),
+                 std::optional(0));
         QCOMPARE(QImage(path).pixelColor(onBar), QColor(Qt::white));
     }
 };

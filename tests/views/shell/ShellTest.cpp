@@ -1,5 +1,6 @@
 #include "standins/desktop/AppBundle.h"
 #include "standins/desktop/OpenedItems.h"
+#include "standins/steam/SteamLibrary.h"
 #include "support/Await.h"
 #include "support/Scratch.h"
 #include "views/window/OrynWindow.h"
@@ -130,21 +131,27 @@ private slots:
         World world;
         const OpenedItems opened;
         OrynWindow oryn(world);
-        oryn.registry().add("minecraft", "Oryn.Shell.GameDetailView", oryn.registry().views("__home"));
-        oryn.open("minecraft");
+        oryn.registry().add("nomanssky", "Oryn.Shell.GameDetailView", oryn.registry().views("__home"));
+        oryn.open("nomanssky");
+        QCOMPARE(crumbs(oryn), QStringList{"No Man's Sky"});
 
-        oryn.click("Get Minecraft");
-        QTRY_COMPARE_WITH_TIMEOUT(opened.all().size(), 1, 20'000);
-        QVERIFY(opened.all()[0].startsWith("http"));
+        oryn.click("Get No Man's Sky");
+        QVERIFY(eventually([&] { return opened.all().size() == 1; }));
         QVERIFY(!oryn.find("Show in Files"));
 
-        AppBundle{.name = "Minecraft", .bundleId = world.services().library.game("minecraft")->bundleIdentifiers()[0]}.install();
+        SteamLibrary().installNoMansSky();
         oryn.click("Refresh library");
         QVERIFY(oryn.sees("Show in Files"));
         oryn.press(Qt::Key_Return);
-        QVERIFY(oryn.sees("Running"));
+        QVERIFY(eventually([&] { return opened.all().value(1).contains("rungameid"); }));
+
+        SteamLibrary::startNoMansSky();
+        robloxApp.install();
+        robloxApp.start();
+        QVERIFY(oryn.sees("Running") && oryn.sees("Roblox, No Man's Sky running"));
         oryn.click("primaryButton");
-        QVERIFY(oryn.sees("Play"));
+        QVERIFY(oryn.sees("Play") && oryn.sees("Roblox running"));
+        world.services().roblox.terminate();
     }
 
     void theLibraryAndTheSettingsWorkByKeyboard()
