@@ -18,7 +18,8 @@ struct Start {
 Start start(const QString &program)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // The sandbox asks for software rendering, but a player gets Qt's default.
+    // The sandbox asks for software rendering, but a player doesn't. Each program then picks its own renderer: without
+    // a graphics card that is Qt's software one for Oryn, and emulated OpenGL for the reference.
     environment.remove("QT_QUICK_BACKEND");
     // Qt then reports each frame, so the program needs to know nothing of this benchmark.
     environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true");

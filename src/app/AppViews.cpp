@@ -15,7 +15,8 @@ AppViews::AppViews(AppServices &services)
               .paths = services.paths,
               .log = services.log,
               .clock = services.clock,
-              .robloxVersion = [&services] { return services.robloxPaths.version(); },
+              .robloxPaths = services.robloxPaths,
+              .discord = services.discord,
           },
           m_registry)
     , m_accounts(services.accounts, services.library, services.clock, m_registry)

@@ -34,6 +34,9 @@ int runWindow(int argc, char **argv)
     const LogStore log(writeToSystemLog);
     SystemClock clock;
     AppServices services(platform, clock, Endpoints::fromEnvironment(), log);
+    // Emulated OpenGL redraws the whole window for every change; Qt's own software renderer is faster and smaller.
+    if (!platform.system.hasGraphicsCard && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     AppViews views(services);
     QObject::connect(&instance, &platform::SingleInstance::argumentsReceived, &views.window(),
                      [&] { views.present(); });

@@ -25,6 +25,8 @@ struct System {
     QString architecture;
     /// Whether an arm64 Mac can run x86_64 programs.
     bool rosettaInstalled = false;
+    /// Without it OpenGL is only emulated, as in most virtual machines.
+    bool hasGraphicsCard = true;
     /// In bytes.
     qint64 physicalMemory = 0;
 

@@ -45,6 +45,6 @@ QVariantList LibraryModel::stats(const GameRow &row) const
         fact("Windows", QString::number(windows)),
         fact("Accounts", QString::number(m_services.accounts.accounts(row.gameId).size())),
         fact("Main", main ? main->title() : "None"),
-        fact("Version", m_services.robloxVersion().value_or("—")),
+        fact("Version", m_services.robloxPaths.version().value_or("—")),
     };
 }

@@ -9,6 +9,8 @@ OrynSettingsModel::OrynSettingsModel(const ShellServices &services, QObject *par
     : QObject(parent)
     , m_services(services)
 {
+    connect(&services.discord, &DiscordPresence::settingsChanged, this, &OrynSettingsModel::discordChanged);
+    connect(&services.discord, &DiscordPresence::statusChanged, this, &OrynSettingsModel::discordChanged);
 }
 
 QString OrynSettingsModel::version() const
@@ -38,7 +40,7 @@ Task<> OrynSettingsModel::runExport(QString path, CancelToken cancel)
     m_exporting = true;
     emit exportChanged();
     try {
-        const QString text = m_services.log.exportText(system(), m_services.robloxVersion());
+        const QString text = m_services.log.exportText(system(), m_services.robloxPaths.version());
         co_await inBackground([path, text] { Files::replace(path, text.toUtf8()); }, cancel);
         m_services.desktop.reveal(path);
     } catch (const std::exception &error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "discord/DiscordPresence.h"
 #include "views/shell/ShellServices.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -9,6 +10,9 @@ class OrynSettingsModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("ShellViews makes it")
+    Q_PROPERTY(bool discordEnabled READ discordEnabled WRITE setDiscordEnabled NOTIFY discordChanged)
+    Q_PROPERTY(bool discordConnected READ discordConnected NOTIFY discordChanged)
+    Q_PROPERTY(QString discordStatus READ discordStatus NOTIFY discordChanged)
     Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(QString system READ system CONSTANT)
     Q_PROPERTY(bool exporting MEMBER m_exporting NOTIFY exportChanged)
@@ -17,6 +21,10 @@ class OrynSettingsModel : public QObject {
 public:
     OrynSettingsModel(const ShellServices &services, QObject *parent);
 
+    bool discordEnabled() const { return m_services.discord.enabled(); }
+    void setDiscordEnabled(bool enabled) { m_services.discord.setEnabled(enabled); }
+    bool discordConnected() const { return m_services.discord.connected(); }
+    QString discordStatus() const { return m_services.discord.statusText(); }
     QString version() const;
     QString system() const { return m_services.system.description; }
 
@@ -25,6 +33,7 @@ public:
     Q_INVOKABLE void exportDiagnostics(const QUrl &file);
 
 signals:
+    void discordChanged();
     void exportChanged();
 
 private:

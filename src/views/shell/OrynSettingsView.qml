@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Oryn.Shell
 import Oryn.Theme
 
@@ -21,6 +22,28 @@ ScrollPage {
     PageHeader {
         title: "Settings"
         subtitle: "Oryn-wide options. Each game's own options are in its Settings tab."
+    }
+    SettingsGroup {
+        title: "Discord"
+
+        SettingRow {
+            symbol: "gamecontroller.fill"
+            title: "Discord status"
+            subtitle: "Shows the game you're playing on your Discord profile. Off: nothing is sent to Discord. Alts never show. Needs the Discord desktop app."
+
+            StatusPill {
+                objectName: "discordStatus"
+                Layout.maximumWidth: 320
+                visible: root.model.discordEnabled
+                text: root.model.discordStatus
+                color: root.model.discordConnected ? Theme.success : Theme.faint
+            }
+            TovToggle {
+                text: "Discord status"
+                on: root.model.discordEnabled
+                onSwitched: on => root.model.discordEnabled = on
+            }
+        }
     }
     SettingsGroup {
         title: "Data"

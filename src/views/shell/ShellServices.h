@@ -5,6 +5,9 @@
 #include "core/GameLibrary.h"
 #include "core/Log.h"
 #include "platform/System.h"
+#include "roblox/web/RobloxPaths.h"
+
+class DiscordPresence;
 
 /// What the shell's view-models work with.
 struct ShellServices {
@@ -15,5 +18,6 @@ struct ShellServices {
     const AppPaths &paths;
     const LogStore &log;
     Clock &clock;
-    std::function<std::optional<QString>()> robloxVersion;
+    const RobloxPaths &robloxPaths;
+    DiscordPresence &discord;
 };

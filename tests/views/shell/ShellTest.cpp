@@ -3,6 +3,7 @@
 #include "standins/steam/SteamLibrary.h"
 #include "support/Await.h"
 #include "support/Scratch.h"
+#include "views/theme/Theme.h"
 #include "views/window/OrynWindow.h"
 
 namespace {
@@ -151,7 +152,6 @@ private slots:
         QVERIFY(oryn.sees("Running") && oryn.sees("Roblox, No Man's Sky running"));
         oryn.click("primaryButton");
         QVERIFY(oryn.sees("Play") && oryn.sees("Roblox running"));
-        world.services().roblox.terminate();
     }
 
     void theLibraryAndTheSettingsWorkByKeyboard()
@@ -172,6 +172,20 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(opened.all(), QStringList{world.services().paths.support()}, 20'000);
         activate("All games");
         QVERIFY(oryn.sees("More games soon"));
+    }
+
+    void theDiscordSwitchShowsItsStatusOnlyWhileOn()
+    {
+        World world;
+        OrynWindow oryn(world);
+        oryn.open("__settings");
+        world.clock.advance(5s);
+        QVERIFY(eventually([&] { return oryn.property("discordStatus", "color") == Theme::success; }));
+        QVERIFY(oryn.sees(world.services().discord.statusText()));
+
+        oryn.click("Discord status");
+        QVERIFY(!world.services().discord.enabled());
+        QVERIFY(oryn.lacks("discordStatus"));
     }
 
     void exportsTheDiagnosticsOrSaysWhyNot()

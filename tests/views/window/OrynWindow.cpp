@@ -11,6 +11,15 @@ OrynWindow::OrynWindow(World &world)
     world.start();
 }
 
+OrynWindow::~OrynWindow()
+{
+    m_views.window().hide();
+    for (Game *game : world.services().library.games()) {
+        if (game->isRunning())
+            game->terminate();
+    }
+}
+
 void OrynWindow::open(const QString &selection, Place place)
 {
     click(selection == "__home" ? Target("All games") : Target("rail-" + selection), place);

@@ -9,6 +9,8 @@
 class OrynWindow : public UiDriver {
 public:
     explicit OrynWindow(World &world);
+    /// Quits the games that still run, which the next world would find.
+    ~OrynWindow();
 
     /// Clicks the way to "__home", "__accounts", "__settings" or a game's page.
     void open(const QString &selection, Place place = Place::current());
