@@ -1,31 +1,79 @@
 import QtQuick
 import QtQuick.Templates as T
+import Oryn.Theme
 
-// Holds MenuEntry, MenuDivider and MenuHeader items, Repeaters of them, and further AppMenus with a `title`.
-T.Menu {
+// Holds MenuEntry, MenuDivider and MenuHeader items, Repeaters of them, and further AppMenus. Inside another menu it is
+// the entry that opens it; a MenuOpener opens the outermost.
+// Not Qt's Menu, which loses the order of a Repeater's items when they change after it has been shown.
+MenuEntry {
     id: root
 
-    // As a submenu: whether its entry is there, and that entry's symbol.
-    property bool shown: true
-    property string symbol
+    default property alias content: entries.data
+    property alias title: root.text
 
-    readonly property FocusReturn focusReturn: FocusReturn { popup: root }
-    readonly property var entries: Array.from({length: count}, (_, index) => itemAt(index))
-    readonly property bool hasSymbols: entries.some(entry => entry?.shown && entry.symbol)
-
-    implicitWidth: Math.min(420, Math.max(160, ...entries.map(entry => entry?.shown ? entry.implicitWidth : 0))) + 10
-    implicitHeight: implicitContentHeight + 10
-    margins: 8
-    padding: 5
-    overlap: 4
-
-    delegate: MenuEntry {}
-    contentItem: ScrollList {
-        implicitHeight: contentHeight
-        model: root.contentModel
-        currentIndex: root.currentIndex
-        interactive: contentHeight > height
-        keyNavigationEnabled: false
+    function popup(item: Item, x: real, y: real) {
+        panel.parent = item
+        panel.x = x
+        panel.y = y
+        entries.selected = null
+        panel.open()
+        entries.forceActiveFocus()
     }
-    background: PopupSurface {}
+
+    function openBeside() {
+        if (panel.visible)
+            return
+        const fitsRight = mapToItem(null, width + panel.width + panel.margins, 0).x <= Window.width
+        popup(root, fitsRight ? width + 2 : -panel.width - 2, -panel.padding)
+    }
+
+    function enter() {
+        openBeside()
+        entries.step(1)
+    }
+
+    opensMenu: true
+    highlighted: column?.selected === root
+    onHighlightedChanged: if (!highlighted) panel.close()
+    onClicked: hovered ? openBeside() : enter()
+
+    Keys.onRightPressed: enter()
+
+    Timer {
+        interval: 200
+        running: root.hovered && root.enabled
+        onTriggered: root.openBeside()
+    }
+    FocusPopup {
+        id: panel
+        width: Math.min(420, Math.max(160, entries.widest)) + 2 * padding
+        height: Math.min(entries.height + 2 * padding, root.Window.height - 2 * margins)
+        margins: 8
+        padding: 5
+        closePolicy: T.Popup.CloseOnEscape | (root.column ? T.Popup.CloseOnPressOutsideParent : T.Popup.CloseOnPressOutside)
+        onAboutToHide: entries.selected = null
+
+        background: PopupSurface {}
+        contentItem: Flickable {
+            id: scroller
+            contentHeight: entries.height
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            T.ScrollBar.vertical: ThinScrollBar {}
+
+            FocusFollower { view: scroller }
+            MenuColumn {
+                id: entries
+                width: scroller.width
+                onFinished: {
+                    panel.close()
+                    root.column?.finished()
+                }
+
+                Keys.onLeftPressed: if (root.column) panel.close()
+            }
+        }
+    }
 }

@@ -48,17 +48,13 @@ Pressable {
     }
     background: FieldBackground { implicitWidth: 120 }
 
-    T.Popup {
+    FocusPopup {
         id: popup
-
-        readonly property FocusReturn focusReturn: FocusReturn { popup: popup }
-
         y: root.height + 4
         width: Math.max(root.width, 220)
         height: Math.min(root.entries.length, 10) * 28 + 10
         margins: 8
         padding: 5
-        focus: true
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
         onOpened: {
             list.currentIndex = root.currentIndex
@@ -80,7 +76,7 @@ Pressable {
                 text: root.entries[index]?.label ?? ""
                 symbol: index === root.currentIndex ? "checkmark" : ""
                 highlighted: hovered || ListView.isCurrentItem
-                onClicked: root.choose(index)
+                onTriggered: root.choose(index)
             }
         }
     }

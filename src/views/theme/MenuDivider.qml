@@ -4,7 +4,8 @@ import Oryn.Theme
 Item {
     property bool shown: true
 
-    implicitHeight: shown ? 9 : 0
+    width: parent?.width ?? 0
+    height: 9
     visible: shown
 
     RowDivider {

@@ -2,27 +2,38 @@ import QtQuick
 import QtQuick.Templates as T
 import Oryn.Theme
 
-T.MenuItem {
+T.AbstractButton {
     id: root
 
-    // AppMenu is made of this type, so this type can't name it.
-    readonly property var owner: menu
-    readonly property var child: subMenu
-
-    property bool shown: child?.shown ?? true
-    property string symbol: child?.symbol ?? ""
+    property bool shown: true
+    property string symbol
     property bool destructive: false
+    property bool highlighted: activeFocus
+    property bool opensMenu: false
 
+    // Null outside a menu.
+    readonly property MenuColumn column: parent as MenuColumn
     readonly property color ink: !enabled ? Theme.faint : destructive ? Theme.danger : Theme.text
 
-    implicitWidth: Math.ceil(implicitContentWidth) + leftPadding + rightPadding
-    implicitHeight: shown ? 28 : 0
-    visible: shown
-    activeFocusOnTab: shown || activeFocus
-    leftPadding: owner?.hasSymbols ? 32 : 10
-    rightPadding: subMenu ? 30 : 14
-    hoverEnabled: true
+    signal triggered
 
+    width: parent?.width ?? 0
+    implicitWidth: Math.ceil(implicitContentWidth) + leftPadding + rightPadding
+    implicitHeight: 28
+    visible: shown
+    leftPadding: column?.hasSymbols ? 32 : 10
+    rightPadding: opensMenu ? 30 : 14
+    hoverEnabled: true
+    focusPolicy: Qt.NoFocus
+    onHoveredChanged: if (hovered && enabled) column?.select(root)
+    onClicked: {
+        if (opensMenu)
+            return
+        column?.finished()
+        triggered()
+    }
+
+    Accessible.role: Accessible.MenuItem
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
@@ -30,24 +41,27 @@ T.MenuItem {
         text: root.text
         color: root.ink
     }
-    indicator: Icon {
-        x: 10
-        y: Math.round((root.height - height) / 2)
-        symbol: root.symbol
-        size: 12
-        color: root.ink
-    }
-    arrow: Icon {
-        x: root.width - width - 8
-        y: Math.round((root.height - height) / 2)
-        symbol: root.subMenu ? "chevron.right" : ""
-        size: 10
-        bold: true
-        color: Theme.muted
-    }
     background: Rectangle {
         visible: root.highlighted && root.enabled
         radius: 6
         color: Theme.alpha("white", 0.09)
+    }
+
+    Icon {
+        x: 10
+        anchors.verticalCenter: parent.verticalCenter
+        visible: symbol !== ""
+        symbol: root.symbol
+        size: 12
+        color: root.ink
+    }
+    Icon {
+        x: root.width - width - 8
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.opensMenu
+        symbol: "chevron.right"
+        size: 10
+        bold: true
+        color: Theme.muted
     }
 }

@@ -4,7 +4,8 @@ import Oryn.Theme
 PlainText {
     property bool shown: true
 
-    height: shown ? 24 : 0
+    width: parent?.width ?? 0
+    height: 24
     visible: shown
     leftPadding: 10
     rightPadding: 10

@@ -6,7 +6,7 @@ QtObject {
     property AppMenu instance
 
     function openAt(item: Item, x: real, y: real) {
-        instance = instance ?? menu.createObject(item) as AppMenu
+        instance = instance ?? menu.createObject(item, {shown: false}) as AppMenu
         instance.popup(item, x, y)
     }
 

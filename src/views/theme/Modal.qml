@@ -3,18 +3,13 @@ import QtQuick.Templates as T
 import Oryn.Theme
 
 // The frame of sheets and dialogs: centred, never larger than the window, and the only thing that takes input.
-T.Popup {
-    id: root
-
-    readonly property FocusReturn focusReturn: FocusReturn { popup: root }
-
+FocusPopup {
     parent: T.Overlay.overlay
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
     width: Math.min(contentWidth + leftPadding + rightPadding, (parent?.width ?? 0) - 32)
     height: Math.min(contentHeight + topPadding + bottomPadding, (parent?.height ?? 0) - 32)
     modal: true
-    focus: true
     closePolicy: T.Popup.CloseOnEscape
 
     background: PopupSurface {

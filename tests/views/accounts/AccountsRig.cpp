@@ -48,7 +48,7 @@ QString AccountsRig::menuOf(const QString &title)
     QStringList entries;
     if (ui.sees("Remove…")) {
         for (const QQuickItem *entry : ui.find("Remove…")->parentItem()->childItems()) {
-            if (entry->isVisible() && entry->inherits("QQuickMenuItem"))
+            if (entry->isVisible() && entry->inherits("QQuickAbstractButton"))
                 entries << entry->property("text").toString();
         }
     }

@@ -114,9 +114,27 @@ private slots:
         page.ui.click("Play as");
         page.ui.click("Bo");
         QVERIFY(page.ui.lacks("First"));
+
+        page.ui.hover("Tile");
+        page.ui.tabTo("More");
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left, Qt::Key_Return})
+            page.ui.press(key);
+        QVERIFY(page.ui.sees("Bo"));
+        page.ui.press(Qt::Key_Return);
+        QVERIFY(page.ui.find("More")->hasActiveFocus());
+
+        page.ui.click("More");
+        page.ui.hover("Play as");
+        QVERIFY(page.ui.sees("Ann"));
+        page.ui.hover("First");
+        QVERIFY(page.ui.lacks("Ann"));
+        page.ui.click("Play as");
+        QTest::mouseClick(&page.ui.window(), Qt::LeftButton, {}, {900, 600});
+        QVERIFY(page.ui.lacks("First") && page.ui.lacks("Ann"));
+
         page.ui.rightClick("Tile");
         page.ui.click("Copy");
-        QCOMPARE(page.log(), "First;Bo;Copy;");
+        QCOMPARE(page.log(), "First;Bo;Ann;Copy;");
     }
 
     void dialogsKeepReturnAndEscapeFromThePageBehind()
