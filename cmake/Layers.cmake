@@ -34,6 +34,12 @@ function(oryn_layer)
     list(TRANSFORM sources REPLACE "^\\./" "")
     list(REMOVE_ITEM sources "" ${arg_EXCEPT})
 
+    # AUTOMOC runs again only when a file that it knows has changed, and so would miss a header that is new.
+    if(NOT "${sources}" STREQUAL "${${target}_sources}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+        set(${target}_sources "${sources}" CACHE INTERNAL "")
+    endif()
+
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${arg_USES})

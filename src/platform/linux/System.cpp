@@ -20,7 +20,7 @@ void native::describe(System &system)
     system.kind = System::Kind::Linux;
     system.description = u"%1 (Linux %2)"_s.arg(QSysInfo::prettyProductName(), QSysInfo::kernelVersion());
     system.hasGraphicsCard = !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty()
-        || QFile::exists("/dev/nvidiactl") || QFile::exists("/dev/dxg");
+                          || QFile::exists("/dev/nvidiactl") || QFile::exists("/dev/dxg");
     system.pluginFolder = QDir::cleanPath(QFile::symLinkTarget("/proc/self/exe") + "/../../lib/oryn");
     if (const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR"); !runtime.isEmpty()) {
         system.discordSocketFolders =
