@@ -1,0 +1,151 @@
+#include "minecraft/install/Downloader.h"
+
+#include "standins/mojang/FileHost.h"
+#include "support/Await.h"
+#include "support/CoreRig.h"
+#include "support/Scratch.h"
+
+Q_DECLARE_METATYPE(Reply)
+
+namespace {
+
+struct Rig : CoreRig {
+    GameFile offer(const QString &name, const QByteArray &content)
+    {
+        server.publish('/' + name, content);
+        return {server.url('/' + name), target + '/' + name, sha1Text(content), content.size()};
+    }
+
+    QList<GameFile> offerMany(int count)
+    {
+        QList<GameFile> files;
+        while (files.size() < count)
+            files << offer("many/" + QString::number(files.size()), QByteArray::number(files.size()));
+        return files;
+    }
+
+    Task<> download(const QList<GameFile> &files, GameFile::Check check = GameFile::Check::Size,
+                    const CancelToken &cancel = {})
+    {
+        const auto record = [this](const QString &status, std::optional<double> fraction) {
+            reports << status + " at " + QString::number(fraction.value(), 'f', 2);
+        };
+        return downloader.download(files, "things", check, record, cancel);
+    }
+
+    FileHost server;
+    QString target = folder.filePath("target");
+    QStringList reports;
+    Downloader downloader{http};
+};
+
+} // namespace
+
+class DownloaderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sixteenAreInFlightAndNeverMore()
+    {
+        Rig rig;
+        rig.server.hold("/");
+        auto download = rig.download(rig.offerMany(200));
+        QVERIFY(eventually([&] { return rig.server.heldCount() >= 16; }));
+        rig.server.setDelay(5ms);
+        rig.server.release();
+        awaited(std::move(download));
+        QCOMPARE(rig.server.peakInFlight(), 16);
+        QCOMPARE(filesBelow(rig.target).size(), 200);
+    }
+
+    void progressCountsBytesOrElseFiles()
+    {
+        Rig rig;
+        const GameFile large = rig.offer("large", QByteArray(90, 'x'));
+        rig.server.hold("/large");
+        auto download = rig.download({large, rig.offer("small", QByteArray(10, 'x')), large});
+        QVERIFY(eventually([&] { return rig.reports.size() == 2; }));
+        rig.server.release();
+        awaited(std::move(download));
+        QCOMPARE(std::exchange(rig.reports, {}),
+                 (QStringList{"Downloading things… at 0.00", "Downloading things… 1/2 at 0.10",
+                              "Downloading things… 2/2 at 1.00"}));
+
+        QList<GameFile> files = rig.offerMany(4);
+        for (GameFile &file : files)
+            file.size.reset();
+        awaited(rig.download(files));
+        QCOMPARE(std::exchange(rig.reports, {}).at(1), "Downloading things… 1/4 at 0.25");
+
+        awaited(rig.download(files << large));
+        QCOMPARE(rig.reports, QStringList());
+    }
+
+    void aPresentFileIsJudgedBySizeUnlessItsContentIsAskedFor()
+    {
+        Rig rig;
+        const QList files{rig.offer("short", "right"), rig.offer("altered", "right")};
+        writeFile(files[0].dest, "ri");
+        writeFile(files[1].dest, "wrong");
+        awaited(rig.download(files));
+        QCOMPARE(filesBelow(rig.target).values(), (QByteArrayList{"wrong", "right"}));
+        awaited(rig.download(files, GameFile::Check::Content));
+        QCOMPARE(filesBelow(rig.target).values(), (QByteArrayList{"right", "right"}));
+        QCOMPARE(rig.server.requests().size(), 2);
+    }
+
+    void aFailureEndsTheRestAndLeavesNoBadFile_data()
+    {
+        QTest::addColumn<Reply>("reply");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("missing") << Reply{.status = 404} << "Download of bad.jar failed (HTTP 404).";
+        QTest::newRow("partial") << Reply{.status = 206, .body = "go"} << "Download of bad.jar failed (HTTP 206).";
+        QTest::newRow("altered") << Reply{.body = "evil"} << "bad.jar didn't match Mojang's checksum. Try again.";
+        QTest::newRow("dropped") << Reply{.body = "good", .drop = Reply::Drop::MidBody}
+                                 << "The network connection was lost.";
+    }
+
+    void aFailureEndsTheRestAndLeavesNoBadFile()
+    {
+        QFETCH(Reply, reply);
+        QFETCH(QString, failure);
+        Rig rig;
+        const QList files = QList{rig.offer("bad.jar", "good")} + rig.offerMany(40);
+        rig.server.interfere("/bad.jar", reply, 100);
+        rig.server.hold("/many");
+        QCOMPARE(failureOf(rig.download(files)), failure);
+        QVERIFY(filesBelow(rig.target).isEmpty());
+        QVERIFY(rig.server.requests("/many").size() <= 16);
+    }
+
+    void aRetryStartsItsBodyAfresh()
+    {
+        Rig rig;
+        const QByteArray content(300'000, 'x');
+        rig.server.interfere("/", {.body = content, .drop = Reply::Drop::MidBody});
+        awaited(rig.download({rig.offer("file", content)}));
+        QCOMPARE(contentOf(rig.target + "/file"), content);
+    }
+
+    void withoutAChecksumOnlyASecureAddressIsAsked()
+    {
+        Rig rig;
+        QCOMPARE(failureOf(rig.download({{.url = QUrl("http://maven.invalid/a.jar"), .dest = rig.target + "/a.jar"}})),
+                 "Refused to download a.jar: it has no checksum and no secure address.");
+    }
+
+    void cancellingEndsTheDownloadAtOnce()
+    {
+        Rig rig;
+        CancelSource source;
+        auto download = rig.download(rig.offerMany(300), GameFile::Check::Size, source.token());
+        QVERIFY(eventually([&] { return rig.reports.size() > 10; }));
+        source.cancel();
+        QVERIFY(download.isReady());
+        QCOMPARE(failureOf(std::move(download)), "(cancelled)");
+        QThreadPool::globalInstance()->waitForDone();
+    }
+};
+
+QTEST_GUILESS_MAIN(DownloaderTest)
+#include "DownloaderTest.moc"
