@@ -30,7 +30,8 @@ QList<qint64> objectSizes()
         return sizes;
     }
     std::fputs("    ORYN_SERVICE_DATA has no 1.18 index, so the sizes are approximate\n", stderr);
-    constexpr std::pair<int, qint64> summary[] = {{1268, 10'000}, {1393, 28'000}, {166, 124'000}, {186, 466'000}, {37, 2'086'000}, {18, 10'013'000}, {3, 17'715'000}};
+    constexpr std::pair<int, qint64> summary[] = {{1268, 10'000},  {1393, 28'000},   {166, 124'000}, {186, 466'000},
+                                                  {37, 2'086'000}, {18, 10'013'000}, {3, 17'715'000}};
     for (const auto &[count, size] : summary)
         sizes << QList<qint64>(count, size);
     std::ranges::shuffle(sizes, QRandomGenerator(1));

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int connectionsPerLane = 6;
 constexpr size_t mostLanes = 6;
+/// On a fast line, whole large bodies would otherwise reach their sinks in one turn of the event loop and stall it.
+constexpr qint64 largestPiece = 256L * 1024;
 
 bool mayCarrySecret(const HttpRequest &request)
 {
@@ -106,6 +108,8 @@ public:
             connect(timer, &QTimer::timeout, this, [this] { fail(HttpError(HttpError::Code::TimedOut)); });
         m_idle.start(request.idleTimeout);
         m_total.start(request.totalTimeout);
+        if (sink)
+            reply->setReadBufferSize(largestPiece);
         connect(reply, &QNetworkReply::readyRead, this, &Exchange::receive);
         connect(reply, &QNetworkReply::finished, this, [this] { m_ended.set(); });
     }
@@ -128,7 +132,7 @@ public:
         if (feedsSink())
             drain();
         else
-            response.body = m_reply->readAll();
+            response.body = m_body + m_reply->readAll();
         co_return response;
     }
 
@@ -148,8 +152,10 @@ private:
     void receive()
     {
         m_idle.start();
-        if (!feedsSink())
+        if (!feedsSink()) {
+            m_body += m_reply->readAll();
             return;
+        }
         try {
             drain();
         } catch (const std::exception &) {
@@ -169,6 +175,7 @@ private:
     QNetworkReply *m_reply;
     const BodySink *m_sink;
     bool m_hasBegun = false;
+    QByteArray m_body;
     QTimer m_idle;
     QTimer m_total;
     Event m_ended;

@@ -6,10 +6,15 @@
 
 namespace {
 
+MCArgument plain(const QString &text)
+{
+    return {.values = {text}, .isPlain = true};
+}
+
 MCArgument argumentFromJson(const StrictJson &json)
 {
     if (json.value().isString())
-        return {.values = {json.text()}};
+        return plain(json.text());
     const StrictJson value = json["value"];
     return {
         .rules = json["rules"].optional(&MCRule::listFromJson),
@@ -86,7 +91,9 @@ QList<MCArgument> MCVersion::jvmArguments() const
 {
     if (arguments && arguments->jvm)
         return *arguments->jvm;
-    return {MCArgument{.values = {MCCommand::legacyJVM.begin(), MCCommand::legacyJVM.end()}}};
+    QList<MCArgument> legacy;
+    std::ranges::transform(MCCommand::legacyJVM, std::back_inserter(legacy), plain);
+    return legacy;
 }
 
 bool MCVersion::supportsArm64() const

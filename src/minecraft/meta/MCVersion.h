@@ -2,11 +2,12 @@
 
 #include "minecraft/meta/MCLibrary.h"
 
-/// One element of an argument list: its values go on the command line when its rules allow. A bare text in the
-/// document is one value without rules.
+/// One element of an argument list: its values go on the command line when its rules allow.
 struct MCArgument {
     std::optional<QList<MCRule>> rules;
     QStringList values;
+    /// A bare text in the document: one value, and no rules.
+    bool isPlain = false;
 
     bool operator==(const MCArgument &) const = default;
 };

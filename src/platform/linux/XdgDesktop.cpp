@@ -92,9 +92,11 @@ void XdgDesktop::reveal(const QString &path)
 
 bool XdgDesktop::moveToTrash(const QString &path)
 {
-    // Qt makes the Trash itself, but not the folder that it lies in.
-    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-    return Desktop::moveToTrash(path);
+    // When Qt can't make the Trash, it moves the item into the working folder instead and calls that a success.
+    const QDir data(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    data.mkpath(".");
+    data.mkdir("Trash", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return QFileInfo(data.filePath("Trash")).isDir() && Desktop::moveToTrash(path);
 }
 
 bool XdgDesktop::canHandleLinks() const

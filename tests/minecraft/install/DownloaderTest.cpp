@@ -5,7 +5,7 @@
 #include "support/CoreRig.h"
 #include "support/Scratch.h"
 
-Q_DECLARE_METATYPE(Reply)
+#include <QRandomGenerator>
 
 namespace {
 
@@ -125,6 +125,20 @@ private slots:
         rig.server.interfere("/", {.body = content, .drop = Reply::Drop::MidBody});
         awaited(rig.download({rig.offer("file", content)}));
         QCOMPARE(contentOf(rig.target + "/file"), content);
+    }
+
+    void largeBodiesArriveWholeHoweverTheyAreSent()
+    {
+        Rig rig;
+        QByteArray content(5'000'000, Qt::Uninitialized);
+        std::ranges::generate(content, [] { return char(QRandomGenerator::global()->bounded(64)); });
+        rig.server.interfere("/packed",
+                             {.body = qCompress(content).sliced(4), .headers = {{"Content-Encoding", "deflate"}}});
+        rig.server.interfere("/refused", {.status = 403, .body = content});
+
+        awaited(rig.download({rig.offer("plain", content), rig.offer("packed", content)}));
+        QVERIFY(filesBelow(rig.target).values() == (QByteArrayList{content, content}));
+        QCOMPARE(failureOf(rig.download({rig.offer("refused", content)})), "Download of refused failed (HTTP 403).");
     }
 
     void withoutAChecksumOnlyASecureAddressIsAsked()

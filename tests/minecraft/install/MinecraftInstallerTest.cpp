@@ -67,7 +67,8 @@ private slots:
         QTest::addColumn<QString>("natives");
 
         const QString macJava = "/jre.bundle/Contents/Home/bin/java";
-        const QString macLibraries = "mac-bridge-1.1.jar window-3.3-natives-macos.jar window-3.3-natives-macos-arm64.jar";
+        const QString macLibraries =
+            "mac-bridge-1.1.jar window-3.3-natives-macos.jar window-3.3-natives-macos-arm64.jar";
         QTest::newRow("linux") << "linux" << "1.20.1" << "java-runtime-gamma-linux/bin/java"
                                << "window-3.3-natives-linux.jar" << "natives-x86_64";
         QTest::newRow("linux, older") << "linux" << "1.12.2" << "jre-legacy-linux/bin/java" << "window-2.9.jar"
@@ -114,7 +115,8 @@ private slots:
         const QString rosetta = "This Minecraft version needs Rosetta.";
         QTest::newRow("no arm64 Java") << "mac without Rosetta" << "1.12.2" << "a:b:1" << rosetta;
         QTest::newRow("no arm64 natives") << "mac without Rosetta" << "1.20.1" << "a:b:1:natives-macos" << rosetta;
-        QTest::newRow("no Java") << "linux on arm" << "1.12.2" << "a:b:1" << "Mojang has no Java runtime jre-legacy for";
+        QTest::newRow("no Java") << "linux on arm" << "1.12.2" << "a:b:1"
+                                 << "Mojang has no Java runtime jre-legacy for";
         QTest::newRow("not listed") << "linux" << "9.9" << "" << "Minecraft 9.9 isn't in Mojang's version list.";
     }
 
@@ -125,7 +127,8 @@ private slots:
         QFETCH(QString, library);
         QFETCH(QString, failure);
         InstallRig rig(host);
-        rig.mojang.editVersion(id, [&](Object &json) { json["libraries"] = QJsonArray() << Object{{"name", library}}; });
+        rig.mojang.editVersion(id,
+                               [&](Object &json) { json["libraries"] = QJsonArray() << Object{{"name", library}}; });
         QCOMPARE(failureOf(rig.prepare(id)).left(failure.size()), failure);
         QCOMPARE(rig.mojang.files.requests().size(), rig.mojang.files.requests("/versions").size());
     }
@@ -272,12 +275,15 @@ private slots:
             rig.mojang.setAssets("1.20.1", {{"../../escaped", "x"}}, {{"map_to_resources", true}});
         }) << name;
         QTest::newRow("runtime component") << Tamper([](InstallRig &rig) {
-            const Object build{{"manifest", rig.mojang.files.publish("/x", Object())}, {"version", Object{{"name", ""}}}};
-            rig.mojang.lists.interfere("/v1", Reply::json(Object{{"linux", Object{{"../../escaped", QJsonArray() << build}}}}));
+            const Object build{{"manifest", rig.mojang.files.publish("/x", Object())},
+                               {"version", Object{{"name", ""}}}};
+            rig.mojang.lists.interfere(
+                "/v1", Reply::json(Object{{"linux", Object{{"../../escaped", QJsonArray() << build}}}}));
             inVersion({"javaVersion", "component"}, "../../escaped")(rig);
         }) << name;
         QTest::newRow("runtime file") << Tamper([](InstallRig &rig) {
-            rig.mojang.editRuntimes([](Object &files) { files["../../../escaped"] = Object(files["bin/java"].toObject()); });
+            rig.mojang.editRuntimes(
+                [](Object &files) { files["../../../escaped"] = Object(files["bin/java"].toObject()); });
         }) << name;
         QTest::newRow("absolute link") << linksInRuntime({{"escaped", "/etc"}}) << link;
         QTest::newRow("climbing link") << linksInRuntime({{"lib/escaped", "../.."}}) << link;
@@ -313,7 +319,8 @@ private slots:
             rig.mojang.files.stopInterfering();
             rig.takeFetched();
             awaited(rig.prepare("1.20.1"));
-            QCOMPARE(rig.takeFetched().filter(QRegularExpression("^/(?!runtimes)")), QStringList{"/clients/1.20.1.jar"});
+            QCOMPARE(rig.takeFetched().filter(QRegularExpression("^/(?!runtimes)")),
+                     QStringList{"/clients/1.20.1.jar"});
             QVERIFY(rig.paths.hasInstalledVersion());
         }
     }

@@ -87,9 +87,9 @@ private slots:
     {
         ForgeRig rig;
         QCOMPARE(awaited(rig.install()), "1.20.1-forge-47.3.0");
-        QCOMPARE(rig.reports,
-                 (QStringList{"Downloading Forge 47.3.0…", "Downloading Forge installer…",
-                              "Downloading Forge installer… 1/1", "Installing Forge 47.3.0… (first time takes a minute)"}));
+        QCOMPARE(rig.reports, (QStringList{"Downloading Forge 47.3.0…", "Downloading Forge installer…",
+                                           "Downloading Forge installer… 1/1",
+                                           "Installing Forge 47.3.0… (first time takes a minute)"}));
         QCOMPARE(contentOf(rig.path("launcher_profiles.json")), "{\"profiles\":{}}");
 
         rig.forge.server.forgetRequests();
@@ -138,7 +138,8 @@ private slots:
 
         const QByteArray hostile = zipOf({{"version.json", "{\"id\": \"../../escaped\"}"}});
         rig.forge.server.publish(installerPath, hostile);
-        QCOMPARE(failureOf(rig.install()), "forge-1.20.1-47.3.0-installer.jar didn't match Mojang's checksum. Try again.");
+        QCOMPARE(failureOf(rig.install()),
+                 "forge-1.20.1-47.3.0-installer.jar didn't match Mojang's checksum. Try again.");
 
         rig.forge.server.publish(installerPath + QString(".sha1"), sha1Text(hostile).toLatin1());
         QVERIFY(failureOf(rig.install()).startsWith("Refused"));

@@ -72,8 +72,10 @@ private slots:
         for (const char *host : {"linux", "mac"}) {
             QTest::addRow("%s, newer", host) << host << "1.21.4" << none;
             QTest::addRow("%s, older", host) << host << "1.5.2" << none;
-            QTest::addRow("%s, Fabric", host) << host << "1.20.1" << std::optional(MCLoader{MCLoader::Kind::Fabric, "0.16.10"});
-            QTest::addRow("%s, Forge", host) << host << "1.20.1" << std::optional(MCLoader{MCLoader::Kind::Forge, "47.3.0"});
+            QTest::addRow("%s, Fabric", host)
+                << host << "1.20.1" << std::optional(MCLoader{MCLoader::Kind::Fabric, "0.16.10"});
+            QTest::addRow("%s, Forge", host)
+                << host << "1.20.1" << std::optional(MCLoader{MCLoader::Kind::Forge, "47.3.0"});
         }
     }
 
@@ -94,7 +96,8 @@ private slots:
         QCOMPARE(game.classpath().last(), rig.paths.clientJar(version));
         QCOMPARE(game.jvm().filter("-Xm"), QStringList{"-Xmx256M"});
         QVERIFY(game.jvm().join('|').contains("|-Done|-Dtwo=2"));
-        QCOMPARE(game.jvm().count("-XstartOnFirstThread") + game.jvm().count("-Xdock:name=Minecraft"), host == "mac" ? 2 : 0);
+        QCOMPARE(game.jvm().count("-XstartOnFirstThread") + game.jvm().count("-Xdock:name=Minecraft"),
+                 host == "mac" ? 2 : 0);
 
         rig.takeFetched();
         rig.fabric.server.forgetRequests();
@@ -119,7 +122,8 @@ private slots:
         const QUuid first = rig.addInstance("1.20.1", MCLoader{MCLoader::Kind::Fabric, "0.16.9"});
         const QUuid second = rig.addInstance("1.21.4");
         QStringList steps;
-        connect(&rig.launcher, &MinecraftLauncher::statusChanged, [&] { steps << rig.launcher.status().value_or("-"); });
+        connect(&rig.launcher, &MinecraftLauncher::statusChanged,
+                [&] { steps << rig.launcher.status().value_or("-"); });
 
         rig.mojang.files.hold("/clients");
         rig.launcher.launch(first);
@@ -133,11 +137,10 @@ private slots:
         QCOMPARE(rig.launcher.running().size(), 1);
         QVERIFY(!rig.launcher.progress());
         steps.removeIf([](const QString &step) { return step.contains('/'); });
-        QCOMPARE(steps,
-                 (QStringList{"Signing in as Alex (offline)…", "Installing Fabric 0.16.9…",
-                              "Reading version fabric-loader-0.16.9-1.20.1…", "Downloading asset index…",
-                              "Downloading game files…", "Getting Java 17.0.15…", "Downloading Java…",
-                              "Starting Minecraft…", "-"}));
+        QCOMPARE(steps, (QStringList{"Signing in as Alex (offline)…", "Installing Fabric 0.16.9…",
+                                     "Reading version fabric-loader-0.16.9-1.20.1…", "Downloading asset index…",
+                                     "Downloading game files…", "Getting Java 17.0.15…", "Downloading Java…",
+                                     "Starting Minecraft…", "-"}));
     }
 
     void stoppingIsNoErrorAndRecordsThePlayTime()

@@ -1,5 +1,6 @@
 #include "minecraft/meta/Hosts.h"
 #include "minecraft/meta/MCCommand.h"
+#include "minecraft/meta/MCEncoding.h"
 
 #include <QTest>
 
@@ -49,6 +50,34 @@ class MCVersionTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void everyKeyThatIsKeptIsReadAndWrittenBack()
+    {
+        const QByteArray file = "'sha1': 's', 'size': 5000000000, 'url': 'https://x/a%20b'";
+        const auto check = [&](auto decode, QByteArray text) {
+            const StrictJson document = json(text.replace("FILE", file));
+            QCOMPARE(MCEncoding::toJson(decode(document)), document.value().toObject());
+        };
+        check(&MCVersion::fromJson, "{'id': 'v', 'mainClass': 'M', 'libraries': [{'name': 'n'}]}");
+        check(&MCVersion::fromJson,
+              "{'id': 'v', 'type': 't', 'mainClass': 'M', 'inheritsFrom': 'p', 'minecraftArguments': 'a b',"
+              " 'arguments': {'game': ['g'], 'jvm': [{'value': ['j']}], 'default-user-jvm': [{'value': [], 'rules':"
+              "   [{'action': 'allow', 'os': {'name': 'osx', 'arch': 'x86'}, 'features': {'f': false}}]}]},"
+              " 'assetIndex': {'id': 'i', FILE}, 'assets': 'a', 'downloads': {'client': {FILE}},"
+              " 'javaVersion': {'component': 'c', 'majorVersion': 8},"
+              " 'logging': {'client': {'argument': 'l', 'file': {'id': 'f', FILE}}},"
+              " 'libraries': [{'name': 'n', FILE, 'natives': {'osx': 'o'}, 'rules': [], 'extract': {'exclude': ['e']},"
+              "   'downloads': {'artifact': {'path': 'p', FILE}, 'classifiers': {'o': {FILE}}}}]}");
+        check(&MCVersionManifest::fromJson,
+              "{'latest': {'release': 'r', 'snapshot': 's'},"
+              " 'versions': [{'id': 'v', 'type': 't', 'url': 'https://x', 'sha1': 's', 'releaseTime': 'noon'}]}");
+        check(&MCAssetIndex::fromJson, "{'objects': {'a': {'hash': 'h', 'size': 1}}, 'map_to_resources': true}");
+        check(&MCJavaRuntimeEntry::listFromJson,
+              "{'p': {'c': [{'manifest': {FILE}, 'version': {'name': 'n'}}], 'd': []}}");
+        check(&MCJavaManifest::fromJson,
+              "{'files': {'f': {'type': 'file', 'executable': true, 'downloads': {'raw': {FILE}}},"
+              " 'l': {'type': 'link', 'target': 'f'}}}");
+    }
+
     void oneBadValueFailsTheDocument_data()
     {
         QTest::addColumn<QByteArray>("members");
@@ -119,7 +148,8 @@ private slots:
         const MCVersion loader = version("'inheritsFrom': 'v', 'downloads': {'client': {'url': 'loader'}}",
                                          "{'name': 'a:asm:9'}, {'name': 'a:own:1'}, {'name': 'a:own:1@zip'}");
         const MCVersion merged = loader.merged(game);
-        QCOMPARE(namesOf(merged.libraries).join(' '), "a:asm:9 a:own:1 a:own:1@zip a:asm:1:natives a:gl:2 a:gl:3 a:gl:3");
+        QCOMPARE(namesOf(merged.libraries).join(' '),
+                 "a:asm:9 a:own:1 a:own:1@zip a:asm:1:natives a:gl:2 a:gl:3 a:gl:3");
         QCOMPARE(merged.downloads->client->url, "game");
         QCOMPARE(merged.type, "snapshot");
         QVERIFY(!merged.inheritsFrom);
@@ -159,9 +189,9 @@ private slots:
 
     void aValueIsNeverExpandedAgain()
     {
-        const MCVersion logged = version(
-            "'arguments': {'jvm': [], 'game': ['${auth_player_name}', '${auth_uuid}']},"
-            "'logging': {'client': {'argument': '${path}', 'file': {'id': 'log', 'url': 'https://x/log'}}}");
+        const MCVersion logged =
+            version("'arguments': {'jvm': [], 'game': ['${auth_player_name}', '${auth_uuid}']},"
+                    "'logging': {'client': {'argument': '${path}', 'file': {'id': 'log', 'url': 'https://x/log'}}}");
         MCLaunchContext launch = context();
         launch.playerName = "${auth_uuid}";
         launch.uuid = "${auth_player_name}";
@@ -172,7 +202,8 @@ private slots:
     void aLoadersIgnoreListNamesTheClientJarOnce()
     {
         const auto ignoreList = [](const QByteArray &names) {
-            return commandLine(version("'arguments': {'jvm': ['-DignoreList=" + names + "']}"), context()).split(' ')[1];
+            return commandLine(version("'arguments': {'jvm': ['-DignoreList=" + names + "']}"), context())
+                .split(' ')[1];
         };
         QCOMPARE(ignoreList("asm,${version_name}.jar"), "-DignoreList=asm,v.jar,1.20.1.jar");
         QCOMPARE(ignoreList("1.20.1.jar,asm"), "-DignoreList=1.20.1.jar,asm");

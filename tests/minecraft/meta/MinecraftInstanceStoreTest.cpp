@@ -33,8 +33,8 @@ private slots:
         const QString id = instance.id.toString(QUuid::WithoutBraces).toUpper();
         QVERIFY(QDir(rig.folder.filePath("Minecraft/instances/" + id + "/minecraft")).exists());
 
-        QJsonObject expected{{"id", id},      {"name", "My \"world\""}, {"versionId", "1.20.1"},
-                             {"jvmArgs", ""}, {"memoryMB", 4096},       {"createdAt", "2025-01-31T12:00:00Z"},
+        QJsonObject expected{{"id", id},        {"name", "My \"world\""}, {"versionId", "1.20.1"},
+                             {"jvmArgs", ""},   {"memoryMB", 4096},       {"createdAt", "2025-01-31T12:00:00Z"},
                              {"playSeconds", 0}};
         QCOMPARE(QJsonDocument::fromJson(contentOf(rig.file))[0], expected);
 
