@@ -1,0 +1,276 @@
+#include "minecraft/mods/MinecraftMods.h"
+
+#include "core/Log.h"
+#include "core/Observable.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QMap<QString, ModrinthVersion> updatesFor(const QList<MCInstalledMod> &mods, const Modrinth::VersionsByHash &newest)
+{
+    QMap<QString, ModrinthVersion> updates;
+    for (const MCInstalledMod &mod : mods) {
+        const auto version = newest.find(mod.sha1);
+        if (version != newest.end() && version->primaryFile().value_or(ModrinthFile()).hashes.value("sha1") != mod.sha1)
+            updates.insert(mod.filename, *version);
+    }
+    return updates;
+}
+
+ModrinthProject projectOf(const MCInstalledMod &mod, const ModrinthVersion &update)
+{
+    if (mod.meta)
+        return {.id = mod.meta->projectId, .title = mod.meta->title, .iconURL = mod.meta->iconURL};
+    return {.id = update.projectId, .title = mod.title()};
+}
+
+} // namespace
+
+std::optional<ModTarget> modTarget(const MCInstance &instance)
+{
+    if (!instance.loader)
+        return std::nullopt;
+    return ModTarget{.game = instance.versionId, .loader = MCLoader::key(instance.loader->kind)};
+}
+
+MinecraftMods::MinecraftMods(MinecraftInstanceStore &store, Modrinth &modrinth, platform::Desktop &desktop)
+    : m_store(store)
+    , m_modrinth(modrinth)
+    , m_desktop(desktop)
+    , m_fetcher(modrinth)
+{
+    connect(&store, &MinecraftInstanceStore::changed, this, &MinecraftMods::dropOutdatedUpdates);
+}
+
+QSet<QString> MinecraftMods::installedProjects() const
+{
+    QSet<QString> ids;
+    for (const MCInstalledMod &mod : m_mods) {
+        if (mod.meta)
+            ids.insert(mod.meta->projectId);
+    }
+    return ids;
+}
+
+void MinecraftMods::clearError()
+{
+    publish(this, m_errorMessage, std::nullopt, &MinecraftMods::changed);
+}
+
+Task<> MinecraftMods::select(std::optional<QUuid> id)
+{
+    if (id == m_instanceId && !m_mods.isEmpty())
+        co_return;
+    m_instanceId = id;
+    m_mods.clear();
+    m_updates.clear();
+    emit changed();
+    co_await reload();
+}
+
+Task<> MinecraftMods::reload()
+{
+    return refresh(m_instanceId.value_or(QUuid()));
+}
+
+Task<> MinecraftMods::install(ModrinthProject project)
+{
+    const auto instance = selected();
+    if (!instance || !instance->loader || busy().contains(project.id))
+        co_return;
+    const QUuid id = instance->id;
+    const auto working = begin({id, Work::Changing, project.id});
+    try {
+        QList<FetchedMod> fetched = co_await m_fetcher.withDependencies(project, *modTarget(*instance),
+                                                                        folder(id).projects(), m_lifetime.token());
+        for (FetchedMod &mod : fetched)
+            mod = co_await stage(id, mod);
+
+        ++m_generation;
+        ModFolder files = folder(id);
+        // Another install may have brought the same dependency in the meantime, perhaps in another version.
+        const QSet<QString> present = files.projects();
+        for (const FetchedMod &mod : fetched) {
+            if (!present.contains(mod.meta.projectId))
+                files.add(mod);
+        }
+    } catch (const std::exception &error) {
+        fail(errorText(error));
+        co_return;
+    }
+    co_await refresh(id);
+}
+
+void MinecraftMods::setEnabled(const MCInstalledMod &mod, bool on)
+{
+    if (!selected() || mod.enabled == on)
+        return;
+    try {
+        folder(*m_instanceId).setEnabled(mod, on);
+    } catch (const std::exception &error) {
+        fail(u"Couldn't %1 %2: %3"_s.arg(on ? u"enable"_s : u"disable"_s, mod.title(), errorText(error)));
+        return;
+    }
+    ++m_generation;
+    if (const qsizetype row = m_mods.indexOf(mod); row >= 0) {
+        m_mods[row].enabled = on;
+        emit changed();
+    }
+}
+
+void MinecraftMods::remove(const MCInstalledMod &mod)
+{
+    if (!selected())
+        return;
+    try {
+        folder(*m_instanceId).trash(mod);
+    } catch (const std::exception &error) {
+        fail(errorText(error));
+        return;
+    }
+    ++m_generation;
+    m_updates.remove(mod.filename);
+    m_mods.removeIf([name = mod.nameOnDisk()](const MCInstalledMod &other) { return other.nameOnDisk() == name; });
+    emit changed();
+}
+
+Task<> MinecraftMods::checkUpdates()
+{
+    const auto instance = selected();
+    if (!instance || !instance->loader)
+        co_return;
+    const auto working = begin({instance->id, Work::Checking});
+    QStringList digests;
+    for (const MCInstalledMod &mod : m_mods)
+        digests << mod.sha1;
+    try {
+        const auto newest = co_await m_modrinth.updates(digests, *modTarget(*instance), m_lifetime.token());
+        if (m_instanceId != instance->id)
+            co_return;
+        m_updatesTarget = modTarget(*instance);
+        publish(this, m_updates, updatesFor(m_mods, newest), &MinecraftMods::changed);
+        dropOutdatedUpdates();
+    } catch (const std::exception &error) {
+        fail(errorText(error));
+    }
+}
+
+Task<> MinecraftMods::update(MCInstalledMod mod)
+{
+    if (!selected() || !m_updates.contains(mod.filename) || busy().contains(mod.filename))
+        co_return;
+    const QUuid id = *m_instanceId;
+    const ModrinthVersion version = m_updates.value(mod.filename);
+    const auto working = begin({id, Work::Changing, mod.filename});
+    try {
+        const FetchedMod fetched = co_await m_fetcher.download(version, projectOf(mod, version), m_lifetime.token());
+        const FetchedMod staged = co_await stage(id, fetched);
+        ++m_generation;
+        folder(id).replace(mod, staged);
+    } catch (const std::exception &error) {
+        fail(errorText(error));
+        co_return;
+    }
+    if (m_instanceId == id && m_updates.remove(mod.filename))
+        emit changed();
+    co_await refresh(id);
+}
+
+Task<> MinecraftMods::updateAll()
+{
+    const auto id = m_instanceId;
+    for (const MCInstalledMod &mod : QList(m_mods)) {
+        if (m_instanceId == id)
+            co_await update(mod);
+    }
+}
+
+std::optional<MCInstance> MinecraftMods::selected() const
+{
+    return m_instanceId ? m_store.instance(*m_instanceId) : std::nullopt;
+}
+
+ModFolder MinecraftMods::folder(const QUuid &id) const
+{
+    return {m_store.paths().modsDir(id), m_store.paths().instanceFolder(id), m_desktop};
+}
+
+QSet<QString> MinecraftMods::marks(Work::Kind kind) const
+{
+    QSet<QString> marks;
+    for (const Work &work : m_work) {
+        if (work.instanceId == m_instanceId && work.kind == kind)
+            marks.insert(work.mark);
+    }
+    return marks;
+}
+
+std::shared_ptr<void> MinecraftMods::begin(const Work &work)
+{
+    m_work << work;
+    emit changed();
+    return {nullptr, [this, work, alive = m_lifetime.token()](void *) {
+                if (!alive.isCancelled() && m_work.removeOne(work))
+                    emit changed();
+            }};
+}
+
+Task<> MinecraftMods::refresh(QUuid id)
+{
+    const auto isShown = [this, id] { return m_instanceId == id && selected(); };
+    if (!isShown())
+        co_return;
+    const auto working = begin({id, Work::Loading});
+    const auto scan = [files = m_files, modsDir = m_store.paths().modsDir(id)] { return files->scan(modsDir); };
+
+    QList<MCInstalledMod> scanned;
+    for (int seen = -1; seen != m_generation;) {
+        seen = m_generation;
+        scanned = co_await inBackground(scan, m_lifetime.token());
+    }
+    if (!isShown())
+        co_return;
+    publish(this, m_mods, folder(id).paired(scanned), &MinecraftMods::changed);
+    co_await identifyUnknown(id);
+}
+
+Task<> MinecraftMods::identifyUnknown(QUuid id)
+{
+    QList<MCInstalledMod> unknown = m_mods;
+    unknown.removeIf([](const MCInstalledMod &mod) { return mod.meta.has_value(); });
+    if (unknown.isEmpty())
+        co_return;
+    try {
+        const auto found = co_await m_fetcher.identify(unknown, m_lifetime.token());
+        if (!m_store.instance(id))
+            co_return;
+        ModFolder files = folder(id);
+        files.identify(found);
+        if (m_instanceId == id)
+            publish(this, m_mods, files.paired(m_mods), &MinecraftMods::changed);
+    } catch (const std::exception &error) {
+        Log::minecraft.info("Mod lookup failed: " + errorText(error));
+    }
+}
+
+Task<FetchedMod> MinecraftMods::stage(QUuid id, FetchedMod mod)
+{
+    // Writing would bring a deleted instance's folder back.
+    if (!m_store.instance(id))
+        throw Error(mod.meta.title + " wasn't installed, because its instance was deleted.");
+    const auto write = [mod, modsDir = m_store.paths().modsDir(id)] { return ModFolder::stage(modsDir, mod); };
+    co_return co_await inBackground(write, m_lifetime.token());
+}
+
+void MinecraftMods::dropOutdatedUpdates()
+{
+    // Updates for the version or loader that an instance used to have would break it.
+    if (const auto instance = selected(); !instance || modTarget(*instance) != m_updatesTarget)
+        publish(this, m_updates, {}, &MinecraftMods::changed);
+}
+
+void MinecraftMods::fail(const QString &message)
+{
+    publish(this, m_errorMessage, message, &MinecraftMods::changed);
+}
