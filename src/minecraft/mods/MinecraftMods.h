@@ -16,6 +16,8 @@ public:
     MinecraftMods(MinecraftInstanceStore &store, Modrinth &modrinth, platform::Desktop &desktop);
 
     const std::optional<QUuid> &instanceId() const { return m_instanceId; }
+    /// Nothing once it has been deleted.
+    std::optional<MCInstance> selected() const;
     const QList<MCInstalledMod> &mods() const { return m_mods; }
     /// By file name, the version that would replace the mod.
     const QMap<QString, ModrinthVersion> &updates() const { return m_updates; }
@@ -53,7 +55,6 @@ private:
         bool operator==(const Work &) const = default;
     };
 
-    std::optional<MCInstance> selected() const;
     ModFolder folder(const QUuid &id) const;
     QSet<QString> marks(Work::Kind kind) const;
     /// Shows `work` as under way for as long as the result lives.
