@@ -1,0 +1,63 @@
+#include "views/minecraft/instances/InstanceListModel.h"
+
+#include "core/Stored.h"
+#include "views/theme/Format.h"
+
+using namespace Qt::StringLiterals;
+
+QString instanceSummary(const MCInstance &instance, const QDateTime &now)
+{
+    constexpr double longestShown = 1e15;
+    QStringList parts{"Minecraft " + instance.versionId, instance.loaderName(),
+                      instance.memoryMB < 1024 ? u"%1 MB RAM"_s.arg(instance.memoryMB)
+                                               : u"%1 GB RAM"_s.arg(instance.memoryMB / 1024)};
+    if (instance.playSeconds >= 60)
+        parts << Format::playTime(qint64(std::min(instance.playSeconds, longestShown))) + " played";
+    if (instance.lastPlayedAt)
+        parts << "last played " + Format::relative(*instance.lastPlayedAt, now);
+    return parts.join(" · ");
+}
+
+InstanceListModel::InstanceListModel(MinecraftInstanceStore &store, MinecraftLauncher &launcher,
+                                     platform::Desktop &desktop, Clock &clock, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_launcher(launcher)
+    , m_desktop(desktop)
+    , m_clock(clock)
+{
+    connect(&store, &MinecraftInstanceStore::changed, this, &InstanceListModel::refresh);
+    connect(&launcher, &MinecraftLauncher::launchingChanged, this, &InstanceListModel::refresh);
+    connect(&launcher, &MinecraftLauncher::runningChanged, this, &InstanceListModel::refresh);
+    refresh();
+}
+
+void InstanceListModel::openFolder(const QString &instanceId)
+{
+    const QString folder = m_store.paths().gameFolder(QUuid(instanceId));
+    QDir().mkpath(folder);
+    m_desktop.openPath(folder);
+}
+
+void InstanceListModel::remove(const QString &instanceId)
+{
+    try {
+        m_store.remove(QUuid(instanceId));
+    } catch (const std::exception &error) {
+        m_launcher.setErrorMessage(errorText(error));
+    }
+}
+
+void InstanceListModel::refresh()
+{
+    QList<InstanceEntry> entries;
+    for (const MCInstance &instance : m_store.sorted()) {
+        entries.append({.instanceId = Stored::uuidText(instance.id),
+                        .name = instance.name,
+                        .subtitle = instanceSummary(instance, m_clock.now()),
+                        .running = m_launcher.isRunning(instance.id),
+                        .launching = m_launcher.launching() == instance.id,
+                        .canPlay = !m_launcher.launching()});
+    }
+    m_rows.setRows(entries);
+}

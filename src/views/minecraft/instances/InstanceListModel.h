@@ -1,0 +1,54 @@
+#pragma once
+
+#include "minecraft/launch/MinecraftLauncher.h"
+#include "views/theme/Rows.h"
+
+/// "Minecraft 1.21 · Vanilla · 4 GB RAM", and what there is to say about playing it.
+QString instanceSummary(const MCInstance &instance, const QDateTime &now);
+
+struct InstanceEntry {
+    Q_GADGET
+    Q_PROPERTY(QString instanceId MEMBER instanceId)
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QString subtitle MEMBER subtitle)
+    Q_PROPERTY(bool running MEMBER running)
+    Q_PROPERTY(bool launching MEMBER launching)
+    Q_PROPERTY(bool canPlay MEMBER canPlay)
+
+public:
+    QString instanceId;
+    QString name;
+    QString subtitle;
+    bool running = false;
+    bool launching = false;
+    bool canPlay = true;
+};
+
+/// The instances, the most recent first.
+class InstanceListModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("MinecraftViews makes it")
+    Q_PROPERTY(Rows *rows READ rows CONSTANT)
+
+public:
+    InstanceListModel(MinecraftInstanceStore &store, MinecraftLauncher &launcher, platform::Desktop &desktop,
+                      Clock &clock, QObject *parent);
+
+    Rows *rows() { return &m_rows; }
+
+    Q_INVOKABLE void play(const QString &instanceId) { m_launcher.launch(QUuid(instanceId)); }
+    Q_INVOKABLE void stop(const QString &instanceId) { m_launcher.stop(QUuid(instanceId)); }
+    Q_INVOKABLE void openFolder(const QString &instanceId);
+    /// A failure is shown in the page's alert.
+    Q_INVOKABLE void remove(const QString &instanceId);
+
+private:
+    void refresh();
+
+    MinecraftInstanceStore &m_store;
+    MinecraftLauncher &m_launcher;
+    platform::Desktop &m_desktop;
+    Clock &m_clock;
+    RowModel<InstanceEntry> m_rows;
+};
