@@ -39,6 +39,8 @@ AppServices::AppServices(platform::Platform &platform, Clock &clock, Endpoints a
     , minecraftInstaller(http, endpoints, minecraftPaths, MinecraftHost::of(platform.system))
     , minecraftLauncher({minecraftInstaller, minecraftInstances, minecraftProcesses, accounts, minecraftProvider,
                          minecraftAuth, library, clock})
+    , modrinth(http, endpoints)
+    , minecraftMods(minecraftInstances, modrinth, *platform.desktop)
     , nmsPaths(*platform.workspace, paths.support())
     , nmsBackups(nmsPaths, *platform.desktop, clock)
 {

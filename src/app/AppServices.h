@@ -9,6 +9,7 @@
 #include "discord/DiscordPresence.h"
 #include "minecraft/launch/MinecraftLauncher.h"
 #include "minecraft/meta/Minecraft.h"
+#include "minecraft/mods/MinecraftMods.h"
 #include "nomanssky/NMSBackups.h"
 #include "nomanssky/NoMansSky.h"
 #include "platform/Platform.h"
@@ -66,6 +67,8 @@ public:
     MinecraftInstanceStore minecraftInstances;
     MinecraftInstaller minecraftInstaller;
     MinecraftLauncher minecraftLauncher;
+    Modrinth modrinth;
+    MinecraftMods minecraftMods;
 
     const NMSPaths nmsPaths;
     NMSBackups nmsBackups;

@@ -20,11 +20,21 @@ AppViews::AppViews(AppServices &services)
           },
           m_registry)
     , m_accounts(services.accounts, services.library, services.clock, m_registry)
+    , m_minecraftSignIn({services.minecraftAuth, services.minecraftProvider, *services.platform.desktop})
+    , m_minecraftMods({services.minecraftInstances, services.minecraftLauncher, services.minecraftMods,
+                       services.modrinth, *services.platform.desktop, services.clock})
+    , m_minecraft({services.minecraft, services.minecraftInstances, services.minecraftLauncher, services.accounts,
+                   services.settings, services.endpoints, services.platform.system, *services.platform.desktop,
+                   services.clock},
+                  m_accounts, m_minecraftMods)
     , m_noMansSky({services.noMansSky, services.library, services.nmsPaths, services.nmsBackups,
                    *services.platform.desktop, services.clock})
     , m_engine(services.http)
 {
     m_registry.add("__accounts", "Oryn.Accounts.AccountsPage", &m_accounts);
+    m_registry.add(services.minecraft.id(), "Oryn.Minecraft.MinecraftView", &m_minecraft);
+    m_registry.add(services.minecraftProvider.signInView(), "Oryn.MinecraftSignIn.MinecraftSignInView",
+                   &m_minecraftSignIn);
     m_registry.add(services.noMansSky.id(), "Oryn.NoMansSky.NoMansSkyView", &m_noMansSky);
     createWindow();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "views/accounts/AccountsViews.h"
+#include "views/minecraft/instances/MinecraftViews.h"
+#include "views/minecraft/signin/MinecraftSignInViews.h"
 #include "views/nomanssky/NoMansSkyViews.h"
 #include "views/shell/ShellViews.h"
 #include "views/theme/ViewEngine.h"
@@ -29,6 +31,9 @@ private:
     ViewRegistry m_registry;
     ShellViews m_shell;
     AccountsViews m_accounts;
+    MinecraftSignInViews m_minecraftSignIn;
+    MinecraftModsViews m_minecraftMods;
+    MinecraftViews m_minecraft;
     NoMansSkyViews m_noMansSky;
 
     // These two come last, so that the pages are gone before the factories that they use.

@@ -1,7 +1,7 @@
 #include "minecraft/auth/MinecraftAccountProvider.h"
 
 #include "core/Log.h"
-#include "minecraft/auth/MinecraftAccent.h"
+#include "minecraft/meta/Minecraft.h"
 
 using namespace Qt::StringLiterals;
 using Kind = SignInFailure::Kind;
@@ -23,7 +23,7 @@ MinecraftAccountProvider::MinecraftAccountProvider(MinecraftAuth &auth, Keychain
 
 QString MinecraftAccountProvider::gameId() const
 {
-    return "minecraft";
+    return Minecraft::gameId;
 }
 
 QString MinecraftAccountProvider::gameName() const

@@ -53,6 +53,11 @@ Task<> MinecraftLauncher::loadManifest(CancelToken cancel)
     }
 }
 
+bool MinecraftLauncher::isRunning(const QUuid &instanceId) const
+{
+    return std::ranges::count(m_running, instanceId, &Running::instanceId) > 0;
+}
+
 void MinecraftLauncher::setErrorMessage(std::optional<QString> message)
 {
     publish(this, m_errorMessage, std::move(message), &MinecraftLauncher::errorMessageChanged);

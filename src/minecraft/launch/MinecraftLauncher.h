@@ -51,6 +51,7 @@ public:
 
     /// In the order they started.
     const QList<Running> &running() const { return m_running; }
+    bool isRunning(const QUuid &instanceId) const;
 
     /// The last failure, until a page clears it.
     const std::optional<QString> &errorMessage() const { return m_errorMessage; }

@@ -5,7 +5,7 @@
 
 namespace {
 
-std::optional<QString> sha1Of(const QString &path)
+std::optional<QString> digestOf(const QString &path)
 {
     QFile file(path);
     QCryptographicHash hash(QCryptographicHash::Sha1);
@@ -33,7 +33,7 @@ QList<MCInstalledMod> MCModFiles::scan(const QString &folder)
         const Stamp stamp{file.size(), file.lastModified(), file.metadataChangeTime()};
         const auto remembered = before.find(name);
         const bool isUnchanged = remembered != before.end() && remembered->stamp == stamp;
-        if (const auto sha1 = isUnchanged ? remembered->sha1 : sha1Of(file.filePath())) {
+        if (const auto sha1 = isUnchanged ? remembered->sha1 : digestOf(file.filePath())) {
             known.insert(name, {stamp, *sha1});
             mods.append({.filename = filename, .enabled = enabled, .sha1 = *sha1, .size = stamp.size});
         }

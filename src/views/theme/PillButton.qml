@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Oryn.Theme
 
@@ -10,6 +12,8 @@ Pressable {
     // The fill of a primary button.
     property color accent: Theme.accent
     property string symbol
+    // Shows a spinner in place of the label, and keeps its size.
+    property bool busy: false
 
     readonly property color fill: [accent, Theme.surfaceHi, Theme.alpha(Theme.danger, 0.14), "transparent"][kind]
     readonly property color ink: [Theme.onAccent, Theme.text, Theme.danger, Theme.text][kind]
@@ -21,6 +25,7 @@ Pressable {
     opacity: enabled ? 1 : 0.45
 
     contentItem: IconLabel {
+        visible: !root.busy
         centered: true
         symbol: root.symbol
         text: root.text
@@ -30,5 +35,12 @@ Pressable {
     background: Rectangle {
         radius: root.radius
         color: Theme.alpha(Theme.brighter(root.fill, root.lift), root.down ? 0.8 : 1)
+    }
+
+    Lazy {
+        anchors.centerIn: parent
+        active: root.busy
+
+        Spinner { color: root.ink }
     }
 }

@@ -23,6 +23,10 @@ void robloxApp(World &world);
 void robloxLive(World &world);
 /// "Cosy Fabric" (1.20.1, played last), "Survival island" (installed), "Machines and magic" (Forge) and "Old times".
 void minecraftInstances(World &world);
+/// A client id, the Microsoft player "JuniperFox" and the offline player "Pebble".
+void minecraftPlayers(World &world);
+/// A catalogue of invented mods. "Cosy Fabric" has some: two with updates, one disabled and one that it doesn't know.
+void minecraftMods(World &world);
 /// Installed through Steam, with the saves of two profiles and three backups.
 void noMansSky(World &world);
 

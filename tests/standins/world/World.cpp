@@ -43,6 +43,8 @@ World::World(Keychain keychain)
     mojang.attach(endpoints);
     fabric.attach(endpoints);
     forge.attach(endpoints);
+    microsoft.attach(endpoints);
+    modrinth.attach(endpoints);
 
     const QString file = QDir::temp().filePath("endpoints.json");
     writeFile(file, endpoints.overridesJson());
@@ -84,6 +86,8 @@ void World::seedDemo()
     DemoSeed::robloxApp(*this);
     DemoSeed::robloxLive(*this);
     DemoSeed::minecraftInstances(*this);
+    DemoSeed::minecraftPlayers(*this);
+    DemoSeed::minecraftMods(*this);
     DemoSeed::noMansSky(*this);
     quit();
 }

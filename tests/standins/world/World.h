@@ -3,6 +3,8 @@
 #include "app/AppDelegate.h"
 #include "app/AppServices.h"
 #include "standins/discord/StandInDiscord.h"
+#include "standins/microsoft/MicrosoftStandIn.h"
+#include "standins/modrinth/ModrinthStandIn.h"
 #include "standins/mojang/LoaderStandIns.h"
 #include "standins/mojang/MojangStandIn.h"
 #include "standins/roblox/RobloxStandIn.h"
@@ -56,6 +58,8 @@ public:
     MojangStandIn mojang;
     FabricStandIn fabric;
     ForgeStandIn forge;
+    MicrosoftStandIn microsoft;
+    ModrinthStandIn modrinth;
     RobloxClients robloxClients{roblox, clock};
     StandInDiscord discord;
 

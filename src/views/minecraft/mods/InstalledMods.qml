@@ -62,6 +62,7 @@ ColumnLayout {
             id: list
 
             readonly property real rowHeight: 53
+            // The list is the last thing on its page, less some padding.
             readonly property real scrolledPast: root.viewport.contentY - (root.viewport.contentHeight - height)
 
             Layout.fillWidth: true

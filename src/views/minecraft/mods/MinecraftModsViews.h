@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minecraft/auth/MinecraftAccent.h"
+#include "minecraft/meta/Minecraft.h"
 #include "views/minecraft/mods/InstalledModsModel.h"
 #include "views/minecraft/mods/ModBrowserModel.h"
 #include "views/minecraft/mods/ModsTabModel.h"
