@@ -21,6 +21,7 @@ ScrollPage {
         editor.open()
     }
 
+    objectName: "minecraftPage"
     maximumWidth: 1100
     showsScrollBar: false
 

@@ -25,7 +25,7 @@ Rectangle {
     RemoteImage {
         id: picture
         anchors.fill: parent
-        visible: root.url.toString() !== ""
+        visible: String(root.url) !== ""
         url: root.url
         radius: root.radius
     }
