@@ -113,7 +113,8 @@ private slots:
 
         const Account account = awaited(rig.accounts->add(rig.provider.account(session), session.toSecret(), {}));
         awaited(rig.accounts->refresh(account.id, {}));
-        const QByteArray written = filesBelow(rig.folder.path()).values().join() + messagesIn(rig.log).join(' ').toUtf8();
+        const QByteArray written =
+            filesBelow(rig.folder.path()).values().join() + messagesIn(rig.log).join(' ').toUtf8();
         QVERIFY(written.contains("Wren"));
         for (const QString &token : rig.microsoft.issuedTokens())
             QVERIFY2(!written.contains(token.right(33).chopped(1).toUtf8()), qPrintable(token));
@@ -188,8 +189,8 @@ private slots:
         const MSToken token =
             awaited(rig.auth.microsoft().pollToken(awaited(rig.auth.microsoft().startDeviceCode({})), {}));
         // A grant without a refresh token leaves the stored one in use.
-        rig.microsoft.server.interfere(tokenPath,
-                                       Reply::json(QJsonObject{{"access_token", token.accessToken}, {"expires_in", 1}}));
+        rig.microsoft.server.interfere(
+            tokenPath, Reply::json(QJsonObject{{"access_token", token.accessToken}, {"expires_in", 1}}));
 
         awaited(rig.accounts->refresh(id, {}));
         QCOMPARE(rig.accounts->account(id)->username, "Wren");

@@ -1,5 +1,5 @@
-#include "core/Files.h"
 #include "minecraft/mods/MinecraftMods.h"
+#include "core/Files.h"
 #include "platform/Platform.h"
 #include "standins/modrinth/ModrinthStandIn.h"
 #include "support/Await.h"
@@ -227,7 +227,8 @@ private slots:
         rig.catalogue.server.release();
         awaited(std::move(update));
 
-        QCOMPARE(filesBelow(rig.modsDir()), (QMap<QString, QByteArray>{{result + ".disabled", "The classes of a-2.0"}}));
+        QCOMPARE(filesBelow(rig.modsDir()),
+                 (QMap<QString, QByteArray>{{result + ".disabled", "The classes of a-2.0"}}));
         QTEST(filesBelow(trash() + "/files").keys(), "trashed");
         QCOMPARE(rig.index().keys(), QStringList{result});
         QCOMPARE(rig.mods.mods().first().meta, (MCModMeta{"a", "a-2.0", "A", "2.0"}));

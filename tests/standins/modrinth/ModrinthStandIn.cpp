@@ -196,14 +196,13 @@ Reply ModrinthStandIn::projects(const ServedRequest &request) const
     for (const Project &project : m_projects) {
         if (!texts(listIn(request, "ids")).contains(project.id))
             continue;
-        found << joined(summary(project),
-                        {{"id", project.id},
-                         {"team", "team"},
-                         {"body", project.description},
-                         {"status", "approved"},
-                         {"published", published},
-                         {"updated", published},
-                         {"followers", 0}});
+        found << joined(summary(project), {{"id", project.id},
+                                           {"team", "team"},
+                                           {"body", project.description},
+                                           {"status", "approved"},
+                                           {"published", published},
+                                           {"updated", published},
+                                           {"followers", 0}});
     }
     return Reply::json(found);
 }

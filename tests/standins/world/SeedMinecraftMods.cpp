@@ -45,12 +45,12 @@ QString slugOf(const QString &title)
 void publish(ModrinthStandIn &modrinth, int rank, const QString &number)
 {
     const QString slug = slugOf(catalogue[rank].first);
-    modrinth.publish({.project = slug,
-                      .number = number,
-                      .dependencies = rank % 3 == 2 ? QJsonArray{ModrinthStandIn::needs(slugOf(catalogue[0].first))}
-                                                    : QJsonArray(),
-                      .games = {"1.20.1", "1.21.4"},
-                      .loaders = {"fabric", "forge"}});
+    modrinth.publish(
+        {.project = slug,
+         .number = number,
+         .dependencies = rank % 3 == 2 ? QJsonArray{ModrinthStandIn::needs(slugOf(catalogue[0].first))} : QJsonArray(),
+         .games = {"1.20.1", "1.21.4"},
+         .loaders = {"fabric", "forge"}});
 }
 
 } // namespace

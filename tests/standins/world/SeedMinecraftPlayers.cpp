@@ -8,7 +8,8 @@ void DemoSeed::minecraftPlayers(World &world)
     services.settings.set(MicrosoftIdentity::clientIDKey, MicrosoftStandIn::clientId);
 
     const MCSession lapsed{.kind = MCSession::Kind::Msa, .refreshToken = world.microsoft.enroll({"JuniperFox"})};
-    for (const MCSession &session : {awaited(services.minecraftAuth.refreshed(lapsed, {})), MCSession::offline("Pebble")})
+    for (const MCSession &session :
+         {awaited(services.minecraftAuth.refreshed(lapsed, {})), MCSession::offline("Pebble")})
         world.addAccount(services.minecraftProvider.account(session), session.toSecret());
     world.microsoft.approveEventually({"CopperMoth"});
 }

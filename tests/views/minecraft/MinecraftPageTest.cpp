@@ -182,6 +182,53 @@ private slots:
         QCOMPARE(store.instance(id)->memoryMB, gigabytes * 1024);
     }
 
+    void defaultsAndSummariesFollowTheNumbers()
+    {
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QCOMPARE(instanceSummary({.versionId = "1.21", .memoryMB = 1023, .playSeconds = 59}, now),
+                 "Minecraft 1.21 · Vanilla · 1023 MB RAM");
+        QCOMPARE(
+            instanceSummary(
+                {.versionId = "1.21", .memoryMB = 2047, .lastPlayedAt = now.addSecs(-7200), .playSeconds = 3600}, now),
+            "Minecraft 1.21 · Vanilla · 1 GB RAM · 1h 0m played · last played 2 hours ago");
+
+        World world;
+        AppServices &services = world.services();
+        const auto memory = [&](double gibibytes, const std::optional<MCInstance> &instance = {}) {
+            const InstanceEditorModel editor(services.minecraftInstances, services.minecraftLauncher,
+                                             qint64(gibibytes * (1 << 30)), instance, nullptr);
+            return QList{editor.property("memoryGB").toInt(), editor.maxMemoryGB()};
+        };
+        QCOMPARE(memory(3), (QList{2, 2}));
+        QCOMPARE(memory(15.9), (QList{2, 13}));
+        QCOMPARE(memory(16), (QList{4, 14}));
+        QCOMPARE(memory(64, MCInstance{.memoryMB = 512}), (QList{1, 32}));
+    }
+
+    void foldersAndLinksOpen()
+    {
+        const OpenedItems opened;
+        World world;
+        const MinecraftPaths &paths = world.services().minecraftPaths;
+        const QUuid id = addInstance(world, "Modded", olderFabric);
+        OrynWindow oryn(world);
+        oryn.open("minecraft");
+        const auto opens = [&](const Target &button, const QString &item) {
+            oryn.click(button);
+            return eventually([&] { return opened.all().join('\n').endsWith(item); });
+        };
+
+        oryn.click("instanceMenu");
+        QVERIFY(opens("Open folder", paths.gameFolder(id)));
+        oryn.click("Mods");
+        QVERIFY(opens("Open mods folder", paths.modsDir(id)));
+        QVERIFY(Files::exists(paths.modsDir(id)));
+        oryn.click({"Settings", "Mods"});
+        QVERIFY(opens("Open", paths.root()));
+        QVERIFY(opens("Azure portal", "/#view/Microsoft_AAD_RegisteredApps/ApplicationsListBlade"));
+        QVERIFY(opens("Mojang form", world.endpoints.base(Service::MinecraftAppReview)));
+    }
+
     void aNewInstanceWaitsForTheVersionList()
     {
         World world;

@@ -25,10 +25,18 @@ Pressable {
         spacing: 8
 
         RemoteImage {
+            id: avatar
             Layout.preferredWidth: 22
             Layout.preferredHeight: 22
             url: root.model.playerAvatar
             radius: 6
+
+            Icon {
+                anchors.centerIn: parent
+                visible: !avatar.loaded
+                symbol: "person.fill"
+                color: Theme.faint
+            }
         }
         PlainText {
             Layout.fillWidth: true

@@ -22,6 +22,8 @@ ColumnLayout {
         padding: 18
 
         EmptyState {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: 480
             Layout.margins: 30
             spacing: 8
             symbol: "puzzlepiece.extension.fill"
