@@ -20,6 +20,7 @@ AppViews::AppViews(AppServices &services)
           },
           m_registry)
     , m_accounts(services.accounts, services.library, services.clock, m_registry)
+    , m_robloxSignIn(services.http, services.endpoints, services.clock, services.platform.system.pluginFolder)
     , m_minecraftSignIn({services.minecraftAuth, services.minecraftProvider, *services.platform.desktop})
     , m_minecraftMods({services.minecraftInstances, services.minecraftLauncher, services.minecraftMods,
                        services.modrinth, *services.platform.desktop, services.clock})
@@ -32,6 +33,7 @@ AppViews::AppViews(AppServices &services)
     , m_engine(services.http)
 {
     m_registry.add("__accounts", "Oryn.Accounts.AccountsPage", &m_accounts);
+    m_registry.add(services.robloxProvider.signInView(), "Oryn.Roblox.SignIn.RobloxSignInView", &m_robloxSignIn);
     m_registry.add(services.minecraft.id(), "Oryn.Minecraft.MinecraftView", &m_minecraft);
     m_registry.add(services.minecraftProvider.signInView(), "Oryn.MinecraftSignIn.MinecraftSignInView",
                    &m_minecraftSignIn);

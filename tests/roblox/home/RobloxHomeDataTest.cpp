@@ -30,7 +30,10 @@ struct Rig : RobloxWebRig {
         return task;
     }
 
-    bool isExpired(const Account &account) const { return store->account(account.id)->status == Account::Status::Expired; }
+    bool isExpired(const Account &account) const
+    {
+        return store->account(account.id)->status == Account::Status::Expired;
+    }
 
     std::unique_ptr<AccountStore> store = openAccounts();
     const Account first = signIn(alice);
@@ -59,8 +62,9 @@ private slots:
         RobloxFriendList &list = rig.home.friends;
         awaited(list.loadFriends(rig.first, false, {}));
         QCOMPARE(idsOf(list.friends()), (Ids{11, 13, 14, 12, 10}));
-        QCOMPARE(list.friends().first(), (RobloxFriend{11, "name", "Zoe", rig.roblox.headshotURL(11),
-                                                       RobloxFriend::Presence::InGame, rig.game.name, rig.place, "job"}));
+        QCOMPARE(list.friends().first(),
+                 (RobloxFriend{11, "name", "Zoe", rig.roblox.headshotURL(11), RobloxFriend::Presence::InGame,
+                               rig.game.name, rig.place, "job"}));
 
         const QSignalSpy changes(&list, &RobloxFriendList::changed);
         awaited(list.loadFriends(rig.first, false, {}));

@@ -101,11 +101,11 @@ private slots:
         QCOMPARE(awaited(resolve("x")), Target::privateServer(9, "c"));
         rig.answer(Service::RobloxGateway, "/", "{'privateServerInviteData':{'placeId':9,'linkCode':''}}");
         QCOMPARE(failureOf(resolve("x")), "Roblox didn't return the private server details.");
-        rig.answer(Service::RobloxGateway, "/", "{'next':null,'data':[{'name':'secret','universeId':1}],'privateServer':null}");
+        rig.answer(Service::RobloxGateway, "/",
+                   "{'next':null,'data':[{'name':'secret','universeId':1}],'privateServer':null}");
         QCOMPARE(failureOf(resolve("x")), "That share link isn't a game or server link.");
-        QCOMPARE(messagesIn(rig.log).last(),
-                 "Share link (Server) not understood; response shape: "
-                 "{data: [{name: str, universeId: num}], next: null, privateServer: null}");
+        QCOMPARE(messagesIn(rig.log).last(), "Share link (Server) not understood; response shape: "
+                                             "{data: [{name: str, universeId: num}], next: null, privateServer: null}");
     }
 
     void survivesAnyAnswer_data()
@@ -128,8 +128,9 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(bool, hasList);
         RobloxWebRig rig;
-        for (const Service service : {Service::RobloxUsers, Service::RobloxThumbnails, Service::RobloxGames, Service::RobloxFriends, Service::RobloxPresence,
-                                      Service::RobloxAvatar, Service::RobloxGateway, Service::IpLocation})
+        for (const Service service :
+             {Service::RobloxUsers, Service::RobloxThumbnails, Service::RobloxGames, Service::RobloxFriends,
+              Service::RobloxPresence, Service::RobloxAvatar, Service::RobloxGateway, Service::IpLocation})
             rig.roblox.server(service).interfere("/", {.body = QByteArray(body).replace('\'', '"')}, 100);
         RobloxWeb &web = rig.web;
 

@@ -51,7 +51,9 @@ private slots:
         rig.game.downVotes = 1;
         rig.roblox.server(Service::RobloxGames).hold("/");
         auto call = rig.web.games.details(rig.place, {});
-        QVERIFY(eventually([&] { return rig.targets(Service::RobloxGames).size() + rig.targets(Service::RobloxThumbnails).size() == 4; }));
+        QVERIFY(eventually([&] {
+            return rig.targets(Service::RobloxGames).size() + rig.targets(Service::RobloxThumbnails).size() == 4;
+        }));
         rig.roblox.server(Service::RobloxGames).release();
 
         auto details = *awaited(std::move(call));
@@ -166,7 +168,8 @@ private slots:
         QCOMPARE(scans(rig.alice.cookie), 1);
         QCOMPARE(scans(rig.bob.cookie), 1);
 
-        rig.answer(Service::RobloxGames, "/", "{'data':[{'universeId':1,'placeId':5},{'universeId':1,'placeId':6,'active':false}]}");
+        rig.answer(Service::RobloxGames, "/",
+                   "{'data':[{'universeId':1,'placeId':5},{'universeId':1,'placeId':6,'active':false}]}");
         QCOMPARE(awaited(places.places(1, rig.alice.cookie, {})), std::set<qint64>{5});
     }
 };

@@ -32,7 +32,8 @@ private slots:
         QVERIFY(awaited(rig.web.lookups.names({}, rig.alice.cookie, {})).isEmpty());
         QVERIFY(rig.targets(Service::RobloxUsers).isEmpty());
 
-        rig.answer(Service::RobloxPresence, "/", "{'userPresences':[{'userId':1,'userPresenceType':7,'lastLocation':''}]}");
+        rig.answer(Service::RobloxPresence, "/",
+                   "{'userPresences':[{'userId':1,'userPresenceType':7,'lastLocation':''}]}");
         const auto odd = awaited(rig.web.lookups.presence({1}, rig.alice.cookie, {}));
         QCOMPARE(odd.values(), QList{RobloxLookups::PresenceEntry()});
     }

@@ -50,7 +50,8 @@ void scrollIntoView(const QQuickItem *item)
 UiDriver::UiDriver()
 {
     // Importing the web engine makes Qt 6.4 warn about three of its own types: "… should not use it as a QML type."
-    QTest::failOnWarning(QRegularExpression(R"(\.qml\b|QML(?! type\.)|QQml|QQuick|Qt Quick|<Unknown File>|QPainter|QFont)"));
+    QTest::failOnWarning(
+        QRegularExpression(R"(\.qml\b|QML(?! type\.)|QQml|QQuick|Qt Quick|<Unknown File>|QPainter|QFont)"));
 }
 
 UiDriver::~UiDriver() = default;
