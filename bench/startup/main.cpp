@@ -15,12 +15,12 @@ struct Start {
     double peakKiB = 0;
 };
 
-Start start(const QString &program)
+/// With an empty `backend` each program picks its own renderer, as it does for a player. Without a graphics card that
+/// is Qt's software one for Oryn, and emulated OpenGL for the reference.
+Start start(const QString &program, const QString &backend = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // The sandbox asks for software rendering, but a player doesn't. Each program then picks its own renderer: without
-    // a graphics card that is Qt's software one for Oryn, and emulated OpenGL for the reference.
-    environment.remove("QT_QUICK_BACKEND");
+    environment.insert("QT_QUICK_BACKEND", backend);
     // Qt then reports each frame, so the program needs to know nothing of this benchmark.
     environment.insert("QT_LOGGING_RULES", "qt.scenegraph.time.renderloop.debug=true");
     environment.insert("QT_FORCE_STDERR_LOGGING", "1");
@@ -60,5 +60,8 @@ int main(int argc, char **argv)
     Figures figures;
     figures.report("startup-time", seconds[0], seconds[1], 1.5);
     figures.report("startup-memory", memory[0], memory[1], 1.35);
+
+    const double sameRenderer = start("oryn", "rhi").peakKiB / start("bench-empty-window", "rhi").peakKiB;
+    std::fprintf(stderr, "    with both made to use OpenGL the memory ratio is %.3f\n", sameRenderer);
     return figures.exitCode();
 }
