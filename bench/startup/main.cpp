@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int rounds = 9;
+constexpr int rounds = 21;
 
 struct Start {
     double seconds = 0;

@@ -16,7 +16,7 @@ void writeToSystemLog(const LogEntry &entry)
 
 int runWindow(int argc, char **argv)
 {
-    // The sign-in plugin needs this, and it can only be set before the application exists.
+    // The sign-in plugin needs this under any renderer, and it can only be set before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(platform::applicationId);

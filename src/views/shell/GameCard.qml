@@ -31,11 +31,13 @@ Pressable {
             radius: root.radius
             opacity: 0.35
         }
-        GradientFill {
+        Rectangle {
             anchors.fill: parent
-            colors: [Theme.alpha("black", 0.35), Theme.alpha("#14161F", 0.92)]
-            to: Qt.point(0, 1)
             radius: root.radius
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.alpha("black", 0.35) }
+                GradientStop { position: 1; color: Theme.alpha("#14161F", 0.92) }
+            }
         }
         Rectangle {
             anchors.fill: parent

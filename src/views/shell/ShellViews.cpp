@@ -2,8 +2,8 @@
 
 #include "roblox/web/Roblox.h"
 
-ShellViews::ShellViews(ShellServices services, ViewRegistry &registry)
-    : m_services(std::move(services))
+ShellViews::ShellViews(const ShellServices &services, ViewRegistry &registry)
+    : m_services(services)
     , m_registry(registry)
     , m_window(m_services.library, this)
 {

@@ -18,7 +18,7 @@ class ShellViews : public QObject {
 
 public:
     /// Registers the library home, the settings and the generic page for every game; a game's own page replaces that.
-    ShellViews(ShellServices services, ViewRegistry &registry);
+    ShellViews(const ShellServices &services, ViewRegistry &registry);
 
     ViewRegistry *registry() const { return &m_registry; }
     WindowModel *window() { return &m_window; }

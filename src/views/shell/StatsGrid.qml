@@ -32,7 +32,7 @@ Item {
                 required property int index
 
                 Layout.fillWidth: true
-                Layout.minimumWidth: Math.min(implicitWidth, 90)
+                Layout.minimumWidth: Math.min(implicitWidth, 80)
                 implicitWidth: value.x + Math.ceil(value.implicitWidth)
                 implicitHeight: value.implicitHeight
 
