@@ -78,7 +78,14 @@ ColumnLayout {
                 height: list.rowHeight
                 mods: root.model
                 accent: root.views.accent
+                onYChanged: restacking.restart()
             }
         }
+    }
+    // Rows are created in whatever order they come into sight, and Tab would follow that.
+    Timer {
+        id: restacking
+        interval: 0
+        onTriggered: TabOrder.followLayout(list.contentItem)
     }
 }
