@@ -79,6 +79,7 @@ ColumnLayout {
                 mods: root.model
                 accent: root.views.accent
                 onYChanged: restacking.restart()
+                Component.onCompleted: restacking.restart()
             }
         }
     }
