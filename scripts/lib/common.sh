@@ -12,8 +12,28 @@ packages_of() {
     done
 }
 
+install_from_homebrew() {
+    if [ "$*" != build ] || ! command -v brew >/dev/null; then
+        echo "On macOS only scripts/run works, and it needs Homebrew. See docs/macos.md." >&2
+        exit 1
+    fi
+    local package prefix
+    prefix=$(brew --prefix)
+    for package in $(packages_of brew); do
+        [ -e "$prefix/opt/$package" ] || brew install "$package" >&2
+    done
+    # Homebrew doesn't carry the icons.
+    [ -d "$root/build/icons/node_modules/bootstrap-icons" ] \
+        || npm install --prefix "$root/build/icons" --ignore-scripts bootstrap-icons@1.10.3 >&2
+    export CMAKE_PREFIX_PATH=$prefix:$prefix/opt/libarchive
+}
+
 # install_packages GROUP...: installs those of the groups' packages that are missing.
 install_packages() {
+    if [ "$(uname)" = Darwin ]; then
+        install_from_homebrew "$@"
+        return
+    fi
     if ! command -v apt-get >/dev/null; then
         echo "This isn't Debian: install the packages named in scripts/lib/packages yourself." >&2
         return

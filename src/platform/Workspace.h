@@ -31,7 +31,7 @@ public:
     /// What the application takes for the user's "Application Support" folder; under Proton that is in its prefix.
     virtual QString applicationSupport(const QString &bundleId) const = 0;
 
-    /// Oldest first, without those that have ended.
+    /// In the system's order (on Linux oldest first), without those that have ended.
     virtual QList<RunningApplication> running(const QString &bundleId) const = 0;
     virtual std::optional<RunningApplication> runningApplication(Pid pid) const = 0;
     /// Asks it to quit and doesn't wait. Like `forceTerminate`, does nothing to a process that is no application.
@@ -45,6 +45,8 @@ public:
 signals:
     /// An application started, quit or came to the front. Emitted on the main thread; on Linux up to a second late.
     void applicationsChanged();
+    /// The system asks Oryn to open this link. macOS only: on Linux a link comes as the argument of another start.
+    void linkReceived(const QString &link);
 };
 
 } // namespace platform
