@@ -2,9 +2,7 @@
 install(TARGETS oryn RUNTIME DESTINATION bin)
 
 # The program looks in ../lib/oryn whatever the distribution calls its library folder.
-if(TARGET oryn_websignin)
-    install(TARGETS oryn_websignin LIBRARY DESTINATION lib/oryn)
-endif()
+install(TARGETS oryn_websignin LIBRARY DESTINATION lib/oryn)
 
 install(CODE "
     set(built_program [[$<TARGET_FILE:oryn>]])

@@ -10,11 +10,7 @@ set_target_properties(oryn PROPERTIES
     MACOSX_BUNDLE ON
     MACOSX_BUNDLE_INFO_PLIST ${PROJECT_BINARY_DIR}/Info.plist)
 
-set(binaries oryn)
-if(TARGET oryn_websignin)
-    set_target_properties(oryn_websignin PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${bundle}/Contents/PlugIns)
-    list(APPEND binaries oryn_websignin)
-endif()
+set_target_properties(oryn_websignin PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${bundle}/Contents/PlugIns)
 
 set(largest ${iconset}/icon_512x512@2x.png)
 set(scale_down)
@@ -29,7 +25,7 @@ add_custom_command(OUTPUT bundle.signed
     COMMAND iconutil --convert icns --output ${bundle}/Contents/Resources/Oryn.icns ${iconset}
     COMMAND codesign --force --deep --sign ${ORYN_SIGNING_IDENTITY} ${bundle}
     COMMAND ${CMAKE_COMMAND} -E touch bundle.signed
-    DEPENDS ${binaries} ${PROJECT_BINARY_DIR}/Info.plist
+    DEPENDS oryn oryn_websignin ${PROJECT_BINARY_DIR}/Info.plist
     COMMENT "Finishing Oryn.app"
     VERBATIM)
 add_custom_target(oryn_bundle ALL DEPENDS bundle.signed)

@@ -31,7 +31,7 @@ int runWindow(int argc, char **argv)
     delegate.open(arguments);
     QObject::connect(&instance, &platform::SingleInstance::argumentsReceived, &delegate, &AppDelegate::open);
     QObject::connect(platform.workspace.get(), &platform::Workspace::linkReceived, &delegate,
- [&](const QString &link) { delegate.open({link}); });
+                     [&](const QString &link) { delegate.open({link}); });
 
     const LogStore log(writeToSystemLog);
     SystemClock clock;
