@@ -20,7 +20,8 @@ struct Rig : RobloxWebRig {
     {
         clock.setMode(TestClock::Mode::Manual);
         QObject::connect(&request, &SignInRequest::finished, [this](const auto &signIn) { outcomes << signIn; });
-        ui.loadSource(engine, host, {{"views", QVariant::fromValue(&views)}, {"request", QVariant::fromValue(&request)}});
+        ui.loadSource(engine, host,
+                      {{"views", QVariant::fromValue(&views)}, {"request", QVariant::fromValue(&request)}});
         ui.click("Open");
     }
 
@@ -60,7 +61,8 @@ private slots:
         rig.users.release();
         QVERIFY(eventually([&] { return !rig.outcomes.isEmpty(); }));
         QCOMPARE(rig.roblox.sessions.value(rig.outcomes.first()->secret), rig.aliceId);
-        QCOMPARE(rig.roblox.server(Service::RobloxSite).requests().first().headers["user-agent"], RobloxAuth::userAgent);
+        QCOMPARE(rig.roblox.server(Service::RobloxSite).requests().first().headers["user-agent"],
+                 RobloxAuth::userAgent);
     }
 
     void escapeCancelsWhileAFieldOfThePageHasTheFocus()
