@@ -1,10 +1,12 @@
 #include "platform/Platform.h"
 #include "support/Await.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QRasterWindow>
+#include <xcb/xcb.h>
 
 using namespace platform;
 
@@ -19,6 +21,14 @@ class Reporter : public QRasterWindow {
     {
         if (!event->isAutoRepeat())
             QTextStream(stdout) << QKeySequence(event->key()).toString() << ' ' << direction << Qt::endl;
+    }
+};
+
+/// Qt accepts an offer of the focus however late it reads it, and so would snatch the focus back under load.
+class IgnoreFocusOffers : public QAbstractNativeEventFilter {
+    bool nativeEventFilter(const QByteArray &, void *event, qintptr *) override
+    {
+        return (static_cast<xcb_generic_event_t *>(event)->response_type & 0x7f) == XCB_CLIENT_MESSAGE;
     }
 };
 
@@ -45,7 +55,9 @@ private:
 
 int showWindow(int argc, char **argv)
 {
-    const QGuiApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
+    IgnoreFocusOffers filter;
+    application.installNativeEventFilter(&filter);
     QRasterWindow splash;
     splash.setFlags(Qt::SplashScreen);
     splash.resize(50, 50);
@@ -115,7 +127,7 @@ private slots:
         QVERIFY(eventually([&] { return m_windows.window(game.pid())->size == QSize(800, 600); }));
         QVERIFY(!m_windows.window(game.pid())->fullScreen);
         QVERIFY(bringToFront(game));
-        QCOMPARE(activeWindowCorner(), QPoint(76, 112));
+        QVERIFY(eventually([] { return activeWindowCorner() == QPoint(76, 112); }));
     }
 
     void keysReachOnlyTheWindowInFront()

@@ -63,8 +63,16 @@ std::optional<Pid> XWindows::frontmost() const
 {
     if (!m_x.get())
         return std::nullopt;
-    const xcb_window_t active = property(m_x.root(), m_x.ewmh()->_NET_ACTIVE_WINDOW).value(0);
-    return active == XCB_WINDOW_NONE ? std::nullopt : owner(active);
+    // Keys follow the server's focus. The window manager's "active window" lags when an application takes it itself.
+    xcb_connection_t *connection = m_x.ewmh()->connection;
+    const auto focus = owned(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    for (xcb_window_t window = focus ? focus->focus : 0; window > XCB_INPUT_FOCUS_POINTER_ROOT;) {
+        if (const auto pid = owner(window))
+            return pid;
+        const auto tree = owned(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+        window = tree ? tree->parent : 0;
+    }
+    return std::nullopt;
 }
 
 bool XWindows::raise(Pid pid)
