@@ -25,6 +25,8 @@ if(ORYN_LLD)
 endif()
 
 if(ORYN_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # The vptr check needs run-time type information, which the web engine is built without.
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all -fno-omit-frame-pointer
+                        -fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/cmake/sanitizer-ignores.txt)
     add_link_options(-fsanitize=address,undefined)
 endif()

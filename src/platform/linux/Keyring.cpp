@@ -72,6 +72,19 @@ Owned<SecretService> unlockedService()
     return service;
 }
 
+/// Keeps the bus's callbacks on this thread, and runs those that are left. Otherwise they go to the main thread's
+/// event loop, and reach objects there while this thread is releasing them.
+struct OwnContext {
+    OwnContext() { g_main_context_push_thread_default(context.get()); }
+    ~OwnContext()
+    {
+        while (g_main_context_iteration(context.get(), false)) {}
+        g_main_context_pop_thread_default(context.get());
+    }
+
+    Owned<GMainContext, g_main_context_unref> context{g_main_context_new()};
+};
+
 /// The matching items, all of them unlocked.
 class Search {
 public:
@@ -88,6 +101,7 @@ public:
         }
     }
 
+    OwnContext context;
     // An item doesn't keep its service alive.
     Owned<SecretService> service = unlockedService();
     std::vector<Owned<SecretItem>> items;
