@@ -102,8 +102,13 @@ Task<> MinecraftLauncher::run(QUuid instanceId, std::optional<QUuid> accountId, 
     report(u"Signing in as %1…"_s.arg(account->title()));
     const MCSession session = co_await m_uses.provider.freshSession(m_uses.accounts, account->id, cancel);
 
+    // Going on for a deleted instance would bring its folder back, and nothing would lead to the worlds saved there.
+    if (!m_uses.store.instance(instanceId))
+        co_return;
     Files::makeFolder(installer().paths().gameFolder(instanceId));
     const MCPrepared prepared = co_await install(*instance, cancel);
+    if (!m_uses.store.instance(instanceId))
+        co_return;
 
     report("Starting Minecraft…");
     const platform::Pid pid = start(*instance, prepared, session);

@@ -255,6 +255,25 @@ private slots:
         QVERIFY(restarted.manifest() && !restarted.errorMessage());
     }
 
+    void anInstanceDeletedInMidLaunchStaysDeleted()
+    {
+        Rig rig;
+        rig.addPlayer(MCSession::offline("Alex"));
+        for (const char *step : {"Signing in", "Downloading game files"}) {
+            rig.mojang.files.hold("/clients");
+            const QUuid id = rig.addInstance("1.20.1");
+            rig.launcher.launch(id);
+            QVERIFY(eventually([&] { return rig.launcher.status().value_or("").startsWith(step); }));
+            rig.store.remove(id);
+            rig.mojang.files.release();
+
+            QVERIFY(eventually([&] { return !rig.launcher.launching(); }));
+            QVERIFY(!rig.game.isRunning());
+            QVERIFY(!QFileInfo::exists(rig.paths.instanceFolder(id)));
+            QCOMPARE(rig.error(), "");
+        }
+    }
+
     void quittingInMidLaunchStartsNothingLater()
     {
         Rig rig;
