@@ -10,13 +10,6 @@
 
 namespace {
 
-bool hasContent(const QString &path, const QString &sha1)
-{
-    QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    return file.open(QIODevice::ReadOnly) && hash.addData(&file) && hash.result().toHex() == sha1;
-}
-
 void makeExecutable(const QString &path)
 {
     std::error_code code;
@@ -38,7 +31,7 @@ bool GameFile::isPresent(Check check) const
     // The size comes first, because asking for it also learns whether the file exists.
     if ((size && info.size() != *size) || !info.exists())
         return false;
-    return check == Check::Size || !sha1 || hasContent(dest, *sha1);
+    return check == Check::Size || !sha1 || sha1OfFile(dest) == sha1;
 }
 
 void GameFile::store(const QByteArray &body) const
@@ -75,4 +68,13 @@ void GameFile::restoreMode() const
 QString sha1Of(const QByteArray &bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+}
+
+std::optional<QString> sha1OfFile(const QString &path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        return std::nullopt;
+    return QString::fromLatin1(hash.result().toHex());
 }

@@ -25,3 +25,5 @@ struct GameFile {
 
 /// 40 lower-case hexadecimal digits.
 QString sha1Of(const QByteArray &bytes);
+/// Nothing for a file that can't be read. Blocks.
+std::optional<QString> sha1OfFile(const QString &path);

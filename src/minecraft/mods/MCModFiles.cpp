@@ -1,20 +1,8 @@
 #include "minecraft/mods/MCModFiles.h"
 
-#include <QCryptographicHash>
+#include "minecraft/install/GameFile.h"
+
 #include <QDir>
-
-namespace {
-
-std::optional<QString> digestOf(const QString &path)
-{
-    QFile file(path);
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
-        return std::nullopt;
-    return QString::fromLatin1(hash.result().toHex());
-}
-
-} // namespace
 
 QList<MCInstalledMod> MCModFiles::scan(const QString &folder)
 {
@@ -33,7 +21,7 @@ QList<MCInstalledMod> MCModFiles::scan(const QString &folder)
         const Stamp stamp{file.size(), file.lastModified(), file.metadataChangeTime()};
         const auto remembered = before.find(name);
         const bool isUnchanged = remembered != before.end() && remembered->stamp == stamp;
-        if (const auto sha1 = isUnchanged ? remembered->sha1 : digestOf(file.filePath())) {
+        if (const auto sha1 = isUnchanged ? remembered->sha1 : sha1OfFile(file.filePath())) {
             known.insert(name, {stamp, *sha1});
             mods.append({.filename = filename, .enabled = enabled, .sha1 = *sha1, .size = stamp.size});
         }
