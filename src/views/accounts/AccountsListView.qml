@@ -94,6 +94,7 @@ ColumnLayout {
             symbol: "person.crop.circle.badge.plus"
             symbolSize: 28
             message: root.model.emptyText
+            messageColor: Theme.faint
         }
     }
     AccountDialogs {

@@ -68,13 +68,8 @@ RowLayout {
                 symbol: "arrow.clockwise"
                 text: "Check sessions"
                 tip: "Re-check every account in this view"
-                contentItem.visible: !root.model.checking
+                busy: root.model.checking
                 onClicked: root.model.checkSessions()
-
-                Spinner {
-                    anchors.centerIn: parent
-                    visible: root.model.checking
-                }
             }
             AddButton { page: root.model }
         }

@@ -8,6 +8,7 @@ ColumnLayout {
     property alias symbolSize: icon.size
     property alias title: heading.text
     property alias message: line.text
+    property alias messageColor: line.color
 
     spacing: 10
 

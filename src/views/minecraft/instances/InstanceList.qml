@@ -40,6 +40,7 @@ ColumnLayout {
             symbol: "cube.fill"
             symbolSize: 28
             message: "No instances yet. Each instance has its own worlds, settings and version."
+            messageColor: Theme.faint
         }
         Repeater {
             model: root.model.rows

@@ -29,6 +29,7 @@ ColumnLayout {
             symbol: "puzzlepiece.extension.fill"
             symbolSize: 28
             message: "Mods need a modded instance. Create one in Instances → New instance → Mod loader: Fabric or Forge. Each instance keeps its own mods."
+            messageColor: Theme.faint
         }
     }
     RowLayout {
