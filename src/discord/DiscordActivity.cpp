@@ -1,7 +1,7 @@
 #include "discord/DiscordActivity.h"
 
 #include "core/Stored.h"
-#include "core/Urls.h"
+#include "roblox/web/RobloxSite.h"
 
 #include <QTextBoundaryFinder>
 
@@ -66,12 +66,11 @@ QJsonObject DiscordActivity::roblox(const QString &stateLine, const QDateTime &s
 
 QJsonArray DiscordActivity::buttons(const Game &game, bool showJoin, const Endpoints &endpoints)
 {
-    const QString games = endpoints.base(Service::RobloxSite) + "/games/";
-    const QString place = QString::number(game.placeId);
-    QJsonArray buttons{QJsonObject{{"label", "See game page"}, {"url", QString(games + place)}}};
-    if (showJoin && !game.privateServer && game.jobId) {
-        const QString query = Urls::query({{"placeId", place}, {"gameInstanceId", *game.jobId}});
-        buttons.append(QJsonObject{{"label", "Join server"}, {"url", QString(games + "start?" + query)}});
-    }
+    const auto button = [](const char *label, const QUrl &url) {
+        return QJsonObject{{"label", label}, {"url", url.toString(QUrl::FullyEncoded)}};
+    };
+    QJsonArray buttons{button("See game page", RobloxSite::gamePage(endpoints, game.placeId))};
+    if (showJoin && !game.privateServer && game.jobId)
+        buttons.append(button("Join server", RobloxSite::joinPage(endpoints, game.placeId, *game.jobId)));
     return buttons;
 }
