@@ -20,6 +20,10 @@ AppViews::AppViews(AppServices &services)
           },
           m_registry)
     , m_accounts(services.accounts, services.library, services.clock, m_registry)
+    , m_roblox({services.roblox, services.library, services.robloxPaths, services.accounts, services.robloxHome,
+                services.robloxLauncher, services.activity, services.robloxApp.loginGuard, services.rejoiner,
+                *services.platform.desktop, services.endpoints, services.clock},
+               m_registry)
     , m_robloxSignIn(services.http, services.endpoints, services.clock, services.platform.system.pluginFolder)
     , m_minecraftSignIn({services.minecraftAuth, services.minecraftProvider, *services.platform.desktop})
     , m_minecraftMods({services.minecraftInstances, services.minecraftLauncher, services.minecraftMods,
@@ -33,6 +37,8 @@ AppViews::AppViews(AppServices &services)
     , m_engine(services.http)
 {
     m_registry.add("__accounts", "Oryn.Accounts.AccountsPage", &m_accounts);
+    m_registry.add(services.roblox.id(), "Oryn.Roblox.Home.RobloxView", &m_roblox);
+    m_registry.add("RobloxHomeView", "Oryn.Roblox.Home.RobloxHomeView", &m_roblox);
     m_registry.add(services.robloxProvider.signInView(), "Oryn.Roblox.SignIn.RobloxSignInView", &m_robloxSignIn);
     m_registry.add(services.minecraft.id(), "Oryn.Minecraft.MinecraftView", &m_minecraft);
     m_registry.add(services.minecraftProvider.signInView(), "Oryn.MinecraftSignIn.MinecraftSignInView",

@@ -4,6 +4,7 @@
 #include "views/minecraft/instances/MinecraftViews.h"
 #include "views/minecraft/signin/MinecraftSignInViews.h"
 #include "views/nomanssky/NoMansSkyViews.h"
+#include "views/roblox/home/RobloxViews.h"
 #include "views/roblox/signin/RobloxSignInViews.h"
 #include "views/shell/ShellViews.h"
 #include "views/theme/ViewEngine.h"
@@ -32,6 +33,7 @@ private:
     ViewRegistry m_registry;
     ShellViews m_shell;
     AccountsViews m_accounts;
+    RobloxViews m_roblox;
     RobloxSignInViews m_robloxSignIn;
     MinecraftSignInViews m_minecraftSignIn;
     MinecraftModsViews m_minecraftMods;

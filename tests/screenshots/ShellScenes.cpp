@@ -24,6 +24,11 @@ const Scenes scenes{
          oryn.registry().add("nomanssky", "Oryn.Shell.GameDetailView", oryn.registry().views("__home"));
          oryn.open("nomanssky");
      }},
+    {"account-switcher",
+     [](OrynWindow &oryn) {
+         oryn.open("roblox");
+         oryn.click("accountSwitcher");
+     }},
     {"settings", [](OrynWindow &oryn) { oryn.open("__settings"); }},
     {"settings-export",
      [](OrynWindow &oryn) {

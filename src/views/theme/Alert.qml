@@ -4,6 +4,10 @@ import QtQuick
 MessageBox {
     id: root
 
+    // The label of a further button, which closes the alert too; empty for none.
+    property string action
+
+    signal actionChosen
     signal dismissed
 
     title: "Oryn"
@@ -11,11 +15,21 @@ MessageBox {
     onClosed: if (message !== "") dismissed()
     Component.onCompleted: visible = message !== ""
 
-    buttons: PillButton {
-        text: "OK"
-        kind: PillButton.Primary
-        horizontalPadding: 24
-        isDefault: true
-        onClicked: root.close()
-    }
+    buttons: [
+        PillButton {
+            visible: root.action !== ""
+            text: root.action
+            onClicked: {
+                root.actionChosen()
+                root.close()
+            }
+        },
+        PillButton {
+            text: "OK"
+            kind: PillButton.Primary
+            horizontalPadding: 24
+            isDefault: true
+            onClicked: root.close()
+        }
+    ]
 }
