@@ -24,6 +24,9 @@ AppViews::AppViews(AppServices &services)
                 services.robloxLauncher, services.activity, services.robloxApp.loginGuard, services.rejoiner,
                 *services.platform.desktop, services.endpoints, services.clock},
                m_registry)
+    , m_robloxAccounts({services.accounts, services.robloxWeb, services.robloxLauncher, services.robloxHome.main,
+                        services.activity, services.swarms, services.rejoiner, services.clock},
+                       m_accounts, m_roblox)
     , m_robloxSignIn(services.http, services.endpoints, services.clock, services.platform.system.pluginFolder)
     , m_minecraftSignIn({services.minecraftAuth, services.minecraftProvider, *services.platform.desktop})
     , m_minecraftMods({services.minecraftInstances, services.minecraftLauncher, services.minecraftMods,
@@ -39,6 +42,7 @@ AppViews::AppViews(AppServices &services)
     m_registry.add("__accounts", "Oryn.Accounts.AccountsPage", &m_accounts);
     m_registry.add(services.roblox.id(), "Oryn.Roblox.Home.RobloxView", &m_roblox);
     m_registry.add("RobloxHomeView", "Oryn.Roblox.Home.RobloxHomeView", &m_roblox);
+    m_registry.add("RobloxAccountsView", "Oryn.Roblox.Accounts.RobloxAccountsView", &m_robloxAccounts);
     m_registry.add(services.robloxProvider.signInView(), "Oryn.Roblox.SignIn.RobloxSignInView", &m_robloxSignIn);
     m_registry.add(services.minecraft.id(), "Oryn.Minecraft.MinecraftView", &m_minecraft);
     m_registry.add(services.minecraftProvider.signInView(), "Oryn.MinecraftSignIn.MinecraftSignInView",

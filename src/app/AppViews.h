@@ -4,6 +4,7 @@
 #include "views/minecraft/instances/MinecraftViews.h"
 #include "views/minecraft/signin/MinecraftSignInViews.h"
 #include "views/nomanssky/NoMansSkyViews.h"
+#include "views/roblox/accounts/RobloxAccountsViews.h"
 #include "views/roblox/home/RobloxViews.h"
 #include "views/roblox/signin/RobloxSignInViews.h"
 #include "views/shell/ShellViews.h"
@@ -34,6 +35,7 @@ private:
     ShellViews m_shell;
     AccountsViews m_accounts;
     RobloxViews m_roblox;
+    RobloxAccountsViews m_robloxAccounts;
     RobloxSignInViews m_robloxSignIn;
     MinecraftSignInViews m_minecraftSignIn;
     MinecraftModsViews m_minecraftMods;

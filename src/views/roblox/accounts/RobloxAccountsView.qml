@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Oryn.Accounts
 import Oryn.Roblox.Accounts
+import Oryn.Roblox.Home
 import Oryn.Theme
 
 ScrollPage {
@@ -24,6 +25,10 @@ ScrollPage {
         spacing: 12
 
         SectionLabel { text: "Main & swarm" }
+        MainAccountCard {
+            views: root.views.home
+            altIds: root.chosen.altIds
+        }
         PlainText {
             Layout.fillWidth: true
             text: "Set a main from an account's ⋯ menu. Swarm sends the selected alts (or all alts) into the main's server."

@@ -4,6 +4,7 @@
 #include "views/roblox/accounts/JoinModel.h"
 #include "views/roblox/accounts/SavedServersModel.h"
 #include "views/roblox/accounts/SwarmGroupsModel.h"
+#include "views/roblox/home/RobloxViews.h"
 
 /// Makes the view-models of the Roblox accounts tab. Each belongs to the object that it is made for.
 class RobloxAccountsViews : public QObject {
@@ -11,15 +12,18 @@ class RobloxAccountsViews : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("AppViews owns the factory")
     Q_PROPERTY(AccountsViews *accounts READ accounts CONSTANT)
+    Q_PROPERTY(RobloxViews *home READ home CONSTANT)
 
 public:
-    RobloxAccountsViews(const AccountsTabServices &services, AccountsViews &accounts)
+    RobloxAccountsViews(const AccountsTabServices &services, AccountsViews &accounts, RobloxViews &home)
         : m_services(services)
         , m_accounts(accounts)
+        , m_home(home)
     {
     }
 
     AccountsViews *accounts() const { return &m_accounts; }
+    RobloxViews *home() const { return &m_home; }
 
     Q_INVOKABLE ChosenAccounts *chosen(QObject *owner) const { return new ChosenAccounts(m_services.accounts, owner); }
     Q_INVOKABLE JoinModel *join(ChosenAccounts *chosen) const { return new JoinModel(m_services, *chosen, chosen); }
@@ -35,4 +39,5 @@ public:
 private:
     AccountsTabServices m_services;
     AccountsViews &m_accounts;
+    RobloxViews &m_home;
 };
