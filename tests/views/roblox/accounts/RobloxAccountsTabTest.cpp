@@ -1,0 +1,321 @@
+#include "support/Await.h"
+#include "views/theme/Clipboard.h"
+#include "views/window/OrynWindow.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+constexpr qint64 harbour = 7'400'000'100;
+enum : qint64 { Nova = 1, Comet, Pebble, Fern };
+
+QString shareLink(const QString &code)
+{
+    return "roblox://navigation/share_links?type=Server&code=" + code;
+}
+
+/// Roblox is installed. Nova is the main, Comet and Pebble are alts, and Fern's session has expired.
+struct Crew : World {
+    Crew()
+    {
+        RobloxReleases::install();
+        roblox.addGame(harbour, "Harbour");
+        hangar = roblox.addPrivateServer(harbour, "Hangar", Nova);
+        roblox.shareLinks.insert("hangar", {.placeId = harbour, .linkCode = hangar.linkCode});
+        roblox.shareLinks.insert("old", {.placeId = harbour, .linkCode = "1", .status = "Expired"});
+
+        for (qint64 user = Nova; const char *name : {"Nova", "Comet", "Pebble", "Fern"}) {
+            ids[user] = addRobloxAccount(user, name).id;
+            ++user;
+        }
+        services().accounts.setMain(ids[Nova], Roblox::gameId);
+        services().accounts.setStatus(ids[Fern], Account::Status::Expired);
+        services().robloxLauncher.setPace(Pace::Fast);
+    }
+
+    void addGroup(const QList<QUuid> &members) { services().swarms.addGroup("Swarm A", members); }
+    SwarmGroup group() { return services().swarms.groups().value(0); }
+
+    void saveHangar()
+    {
+        const auto target = RobloxJoinTarget::privateServer(harbour, hangar.linkCode);
+        awaited(services().swarms.saveServer(shareLink("hangar"), target, {}));
+    }
+
+    /// Who was let into which server, once the launcher has started that many clients and has come to rest.
+    QMap<qint64, QString> arrivals(qsizetype count)
+    {
+        QMap<qint64, QString> jobs;
+        if (eventually([&] { return roblox.joins.size() >= count && !services().robloxLauncher.isBusy(); })) {
+            for (const RobloxState::Join &join : std::exchange(roblox.joins, {}))
+                jobs[join.userId] = join.jobId;
+        }
+        return jobs;
+    }
+
+    QMap<qint64, QUuid> ids;
+    RobloxState::PrivateServer hangar;
+};
+
+struct AccountsTab : OrynWindow {
+    explicit AccountsTab(World &world)
+        : OrynWindow(world)
+    {
+        open("roblox");
+        click("Accounts");
+    }
+
+    void tick(const QStringList &names)
+    {
+        for (const QString &name : names)
+            click({'@' + name, "Check all sessions"});
+    }
+
+    void choose(const char *menu, const char *entry)
+    {
+        click(menu);
+        click(entry);
+    }
+
+    void rename(const char *menu, const QString &name)
+    {
+        choose(menu, "Rename…");
+        fill("promptField", name);
+        press(Qt::Key_Return);
+    }
+};
+
+using Jobs = QMap<qint64, QString>;
+
+} // namespace
+
+class RobloxAccountsTabTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theTickedAccountsJoinAPlace()
+    {
+        Crew crew;
+        const QString job = crew.roblox.addServer(harbour, 3);
+        AccountsTab tab(crew);
+        QVERIFY(tab.sees("Pick accounts below, then where to join."));
+        tab.fill("joinField", QString::number(harbour));
+        QVERIFY(tab.sees("Place 7400000100 · any server"));
+        QVERIFY(!tab.isEnabled("Launch account"));
+
+        tab.tick({"Pebble", "Nova"});
+        tab.fill("joinField", " ");
+        QVERIFY(tab.sees("Couldn't read that link"));
+        QVERIFY(!tab.isEnabled("Launch 2 accounts"));
+        QVERIFY(!tab.isEnabled("Together · one server"));
+
+        tab.fill("joinField", QString::number(harbour));
+        crew.roblox.server(Service::RobloxAuth).hold("/v1/authentication-ticket");
+        tab.click("Launch 2 accounts");
+        tab.click("Launch 2 accounts");
+        QVERIFY(tab.seesPart(" · 1 queued"));
+        crew.roblox.server(Service::RobloxAuth).release();
+        QVERIFY(eventually([&] { return crew.robloxClients.all().size() >= 2; }));
+        // In the list's order, whichever was ticked first.
+        QCOMPARE(crew.robloxClients.all()[0].userId, Nova);
+        QCOMPARE(crew.robloxClients.all()[1].userId, Pebble);
+        QCOMPARE(crew.robloxClients.all()[1].jobId, job);
+    }
+
+    void togetherTakesAPublicServerInPlaceOfTheLinkedOne()
+    {
+        Crew crew;
+        const QString full = crew.roblox.addServer(harbour, 12);
+        const QString roomy = crew.roblox.addServer(harbour, 3);
+        AccountsTab tab(crew);
+        tab.tick({"Comet", "Pebble"});
+        tab.fill("joinField", RobloxJoinTarget::server(harbour, full).deepLink());
+        tab.click("Together · one server");
+        QCOMPARE(crew.arrivals(2), (Jobs{{Comet, roomy}, {Pebble, roomy}}));
+    }
+
+    void aGroupGoesToTheServerSavedFromAShareLink()
+    {
+        Crew crew;
+        AccountsTab tab(crew);
+        QVERIFY(!tab.isEnabled("New group"));
+        tab.tick({"Nova", "Pebble", "Comet", "Fern"});
+        tab.fill("joinField", shareLink("hangar"));
+        QVERIFY(tab.sees("Place 7400000100 · private server"));
+        QVERIFY(tab.lacks("Together · one server"));
+        tab.click("Save");
+        QVERIFY(tab.sees("Saved"));
+
+        tab.click("New group · 3 selected");
+        QVERIFY(tab.sees("2 alts"));
+        QVERIFY(!tab.isEnabled("Launch"));
+        tab.choose("destinationMenu", "Harbour");
+        QVERIFY(!tab.isEnabled("Spread"));
+        tab.click("Launch");
+        QVERIFY(tab.sees("Queue"));
+        QCOMPARE(crew.arrivals(2), (Jobs{{Comet, crew.hangar.jobId}, {Pebble, crew.hangar.jobId}}));
+    }
+
+    void aShareLinkThatWasReplacedWritesNothing()
+    {
+        Crew crew;
+        StandInServer &gateway = crew.roblox.server(Service::RobloxGateway);
+        AccountsTab tab(crew);
+        gateway.hold("/sharelinks");
+        tab.fill("joinField", shareLink("hangar"));
+        QVERIFY(tab.sees("Reading share link…"));
+        QVERIFY(eventually([&] { return gateway.heldCount() > 0; }));
+
+        gateway.stopHolding();
+        tab.fill("joinField", "nonsense");
+        QVERIFY(tab.sees("Couldn't read that link"));
+        const QString expired = "This private server link is expired. Ask the owner for a new one.";
+        tab.fill("joinField", shareLink("old"));
+        QVERIFY(tab.sees(expired));
+        gateway.release();
+        awaited(crew.services().robloxWeb.shareLinks.resolveShareLink("hangar", "Server", crew.roblox.user(Nova).cookie, {}));
+        QVERIFY(tab.sees(expired));
+    }
+
+    void aShareLinkIsReadWithTheMainElseASignedInAccount()
+    {
+        Crew crew;
+        AccountStore &accounts = crew.services().accounts;
+        crew.roblox.expire(Nova);
+        accounts.setStatus(crew.ids[Nova], Account::Status::Expired);
+        AccountsTab tab(crew);
+        tab.fill("joinField", shareLink("hangar"));
+        QVERIFY(tab.sees("Session expired. Sign in to this account again."));
+
+        accounts.setMain({}, Roblox::gameId);
+        tab.type(" ");
+        QVERIFY(tab.sees("Place 7400000100 · private server"));
+
+        accounts.remove(crew.ids[Comet]);
+        accounts.remove(crew.ids[Pebble]);
+        tab.type(" ");
+        QVERIFY(tab.sees("Add a Roblox account to open share links."));
+    }
+
+    void suggestionsWithTheSameLabelLeadToTheirOwnPlaces()
+    {
+        Crew crew;
+        QJsonArray history;
+        const QString name = "Tower of a Thousand 🧑‍🚀🧑‍🚀 part ";
+        for (const qint64 place : {11, 11, 12, 13, 14, 15}) {
+            RobloxSession visit{.placeId = place, .joinedAt = crew.clock.now(), .userId = QString::number(Nova)};
+            if (place < 13)
+                visit.name = name + QString::number(place);
+            history << visit.toJson();
+        }
+        DataFile(crew.services().robloxPaths.support() + "/history.json").saveOrThrow(history);
+        crew.quit();
+
+        AccountsTab tab(crew);
+        QVERIFY(tab.sees("Place 14"));
+        QVERIFY(tab.lacks("Place 15"));
+        tab.click("joinField");
+        for (const QString place : {"11", "12"}) {
+            tab.press(Qt::Key_Tab);
+            QCOMPARE(tab.window().activeFocusItem()->property("text"), "Tower of a Thousand 🧑‍🚀🧑‍🚀");
+            tab.press(Qt::Key_Space);
+            QCOMPARE(tab.property("joinField", "text"), place);
+        }
+    }
+
+    void aGroupFollowsTheMain()
+    {
+        Crew crew;
+        const QString mains = crew.roblox.addServer(harbour, 1);
+        const QString others = crew.roblox.addServer(harbour, 1);
+        const QSet<QString> free{crew.roblox.addServer(harbour, 6), crew.roblox.addServer(harbour, 7)};
+        crew.roblox.setInGame(Nova, harbour, mains);
+        crew.addGroup({crew.ids[Nova], crew.ids[Comet], QUuid::createUuid(), crew.ids[Pebble], crew.ids[Fern]});
+        AccountsTab tab(crew);
+        tab.click("Launch");
+        QCOMPARE(crew.arrivals(2), (Jobs{{Comet, mains}, {Pebble, mains}}));
+
+        crew.robloxClients.start(Fern, RobloxJoinTarget::server(harbour, others));
+        crew.roblox.joins.clear();
+        awaited(crew.services().rejoiner.scan({}));
+        tab.click("Spread");
+        tab.choose("destinationMenu", "Main's game · public server");
+        tab.click("Launch");
+        const Jobs spread = crew.arrivals(2);
+        QCOMPARE((QSet{spread[Comet], spread[Pebble]}), free);
+
+        tab.click("Spread");
+        tab.click("Launch");
+        const Jobs together = crew.arrivals(2);
+        QCOMPARE(together.size(), 2);
+        QCOMPARE(together[Comet], together[Pebble]);
+        QCOMPARE(crew.robloxClients.ofUser(Comet)->target.kind, RobloxJoinTarget::Kind::Server);
+    }
+
+    void swarmJoinSendsOnlyTheTickedAlts()
+    {
+        Crew crew;
+        const QString mains = crew.roblox.addServer(harbour, 1);
+        crew.roblox.setInGame(Nova, harbour, mains);
+        AccountsTab tab(crew);
+        tab.tick({"Pebble"});
+        tab.click("Swarm join · 1 alt");
+        QCOMPARE(crew.arrivals(1), (Jobs{{Pebble, mains}}));
+    }
+
+    void aGroupIsEditedAndSaysWhyItCannotLaunch()
+    {
+        Crew crew;
+        crew.addGroup({crew.ids[Fern]});
+        AccountsTab tab(crew);
+        QVERIFY(tab.sees("No accounts in group"));
+        tab.tick({"Pebble"});
+        tab.choose("groupMenu", "Set members to selection (1)");
+        QVERIFY(tab.sees({"Main isn't in a game", "groupMenu"}));
+        tab.tick({"Comet"});
+        tab.choose("groupMenu", "Add selection to group");
+        QCOMPARE(crew.group().accountIds, (QList{crew.ids[Pebble], crew.ids[Comet]}));
+
+        crew.services().accounts.setMain({}, Roblox::gameId);
+        QVERIFY(tab.sees("Set a main account"));
+        SwarmGroup lost = crew.group();
+        lost.destination = SwarmDestination::privateServer(QUuid::createUuid());
+        crew.services().swarms.updateGroup(lost);
+        QVERIFY(tab.sees("Removed server"));
+        QVERIFY(tab.sees("Server was removed"));
+
+        tab.rename("groupMenu", "  ");
+        QCOMPARE(crew.group().name, "Swarm A");
+        tab.rename("groupMenu", " <b>Night</b> shift ");
+        QVERIFY(tab.sees("<b>Night</b> shift"));
+        tab.choose("groupMenu", "Delete group");
+        QVERIFY(tab.seesPart("Select alts below and press New group."));
+    }
+
+    void aSavedServerIsUsedCopiedRenamedAndRemoved()
+    {
+        Crew crew;
+        crew.saveHangar();
+        crew.addGroup({crew.ids[Comet]});
+        AccountsTab tab(crew);
+        tab.fill("joinField", "42");
+        tab.click("Use in Join");
+        QCOMPARE(tab.property("joinField", "text"), shareLink("hangar"));
+        QVERIFY(tab.sees("Saved"));
+        tab.choose("serverMenu", "Copy link");
+        QCOMPARE(Clipboard::text(), shareLink("hangar"));
+
+        QSignalSpy launcher(&crew.services().robloxLauncher, &RobloxLauncher::statusChanged);
+        tab.choose("destinationMenu", "Harbour");
+        tab.rename("serverMenu", " Hangar ");
+        QTRY_COMPARE(tab.property("destinationMenu", "text"), "Hangar");
+        QVERIFY2(launcher.isEmpty(), "Return in the dialog pressed Play");
+
+        tab.choose("serverMenu", "Remove");
+        QVERIFY(tab.sees("Main's server"));
+        QVERIFY(tab.sees("Save"));
+    }
+};
+
+QTEST_MAIN(RobloxAccountsTabTest)
+#include "RobloxAccountsTabTest.moc"
