@@ -2,12 +2,19 @@
 
 #include "core/Observable.h"
 #include "core/Text.h"
+#include "roblox/web/Roblox.h"
 
 RobloxMainStatus::RobloxMainStatus(RobloxWeb &web, AccountStore &store, Clock &clock)
     : m_web(web)
     , m_store(store)
     , m_clock(clock)
 {
+}
+
+std::optional<MainStatus> RobloxMainStatus::current() const
+{
+    const auto main = m_store.mainAccount(Roblox::gameId);
+    return main && main->id == m_state.accountId ? m_state.status : std::nullopt;
 }
 
 Task<> RobloxMainStatus::refreshMain(std::optional<Account> account, std::optional<RobloxSession> local,

@@ -14,6 +14,8 @@ public:
     const std::optional<MainStatus> &mainStatus() const { return m_state.status; }
     /// The account that the status was taken for, which need no longer be the main.
     const std::optional<QUuid> &mainStatusFor() const { return m_state.accountId; }
+    /// Nothing when it was taken for an account that is no longer the main.
+    std::optional<MainStatus> current() const;
 
     /// `local` and `privateLink` are the account's own, as in `MainStatus::fillHiddenServer`. When Roblox gives no
     /// answer the account counts as offline, and is never marked expired.

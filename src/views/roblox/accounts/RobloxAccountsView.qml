@@ -28,6 +28,7 @@ ScrollPage {
         MainAccountCard {
             views: root.views.home
             altIds: root.chosen.altIds
+            onAccountsRequested: list.model.actions.signIn(list.gameId)
         }
         PlainText {
             Layout.fillWidth: true
@@ -52,6 +53,7 @@ ScrollPage {
         onUsed: link => root.join.field.text = link
     }
     AccountsListView {
+        id: list
         views: root.views.accounts
         gameId: "roblox"
         selection: root.chosen.selection

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Oryn.Roblox.Home
 import Oryn.Theme
 
 // Overlapping avatars, each with a `url` and a `title`, followed by a text.
@@ -16,23 +17,16 @@ RowLayout {
         Repeater {
             id: faces
 
-            RemoteImage {
+            RingedAvatar {
                 id: face
 
                 required property var modelData
 
-                width: 20
-                height: 20
-                radius: 10
                 url: modelData.url
+                size: 20
+                ringColor: Theme.surface
+                ringWidth: 1.5
 
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 10
-                    color: "transparent"
-                    border.width: 1.5
-                    border.color: Theme.surface
-                }
                 Tip { text: face.modelData.title }
             }
         }

@@ -48,10 +48,9 @@ SwarmPlan::Plan SwarmPlan::plan(const SwarmGroup &group, const AccountsTabServic
         return into(server->target(), alts);
     }
 
-    const auto main = services.accounts.mainAccount(Roblox::gameId);
-    if (!main)
+    if (!services.accounts.mainAccount(Roblox::gameId))
         return Problem{"Set a main account"};
-    const auto status = services.main.mainStatusFor() == main->id ? services.main.mainStatus() : std::nullopt;
+    const auto status = services.main.current();
     const auto target = status ? status->swarmTarget() : std::nullopt;
     if (!target)
         return Problem{"Main isn't in a game"};

@@ -98,9 +98,7 @@ void MainAccountModel::altsTogether()
 
 std::optional<MainStatus> MainAccountModel::status() const
 {
-    const auto account = main();
-    const RobloxMainStatus &last = m_services.home.main;
-    return account && last.mainStatusFor() == account->id ? last.mainStatus() : std::nullopt;
+    return m_services.home.main.current();
 }
 
 QList<Account> MainAccountModel::swarm() const

@@ -9,6 +9,9 @@ namespace {
 constexpr qint64 harbour = 7'400'000'100;
 enum : qint64 { Nova = 1, Comet, Pebble, Fern };
 
+/// Job ids by user.
+using Jobs = QMap<qint64, QString>;
+
 QString shareLink(const QString &code)
 {
     return "roblox://navigation/share_links?type=Server&code=" + code;
@@ -30,7 +33,7 @@ struct Crew : World {
         }
         services().accounts.setMain(ids[Nova], Roblox::gameId);
         services().accounts.setStatus(ids[Fern], Account::Status::Expired);
-        services().robloxLauncher.setPace(Pace::Fast);
+        clock.setMode(TestClock::Mode::Running, 20);
     }
 
     void addGroup(const QList<QUuid> &members) { services().swarms.addGroup("Swarm A", members); }
@@ -42,15 +45,16 @@ struct Crew : World {
         awaited(services().swarms.saveServer(shareLink("hangar"), target, {}));
     }
 
-    /// Who was let into which server, once the launcher has started that many clients and has come to rest.
-    QMap<qint64, QString> arrivals(qsizetype count)
+    /// Who was let into which server, once that many users have been and the launcher has come to rest.
+    Jobs arrivals(qsizetype count)
     {
-        QMap<qint64, QString> jobs;
-        if (eventually([&] { return roblox.joins.size() >= count && !services().robloxLauncher.isBusy(); })) {
+        Jobs jobs;
+        const bool arrived = eventually([&] {
             for (const RobloxState::Join &join : std::exchange(roblox.joins, {}))
                 jobs[join.userId] = join.jobId;
-        }
-        return jobs;
+            return jobs.size() >= count && !services().robloxLauncher.isBusy();
+        });
+        return arrived ? jobs : Jobs();
     }
 
     QMap<qint64, QUuid> ids;
@@ -85,8 +89,6 @@ struct AccountsTab : OrynWindow {
     }
 };
 
-using Jobs = QMap<qint64, QString>;
-
 } // namespace
 
 class RobloxAccountsTabTest : public QObject {
@@ -110,16 +112,11 @@ private slots:
         QVERIFY(!tab.isEnabled("Together · one server"));
 
         tab.fill("joinField", QString::number(harbour));
-        crew.roblox.server(Service::RobloxAuth).hold("/v1/authentication-ticket");
         tab.click("Launch 2 accounts");
-        tab.click("Launch 2 accounts");
-        QVERIFY(tab.seesPart(" · 1 queued"));
-        crew.roblox.server(Service::RobloxAuth).release();
-        QVERIFY(eventually([&] { return crew.robloxClients.all().size() >= 2; }));
+        QCOMPARE(crew.arrivals(2), (Jobs{{Nova, job}, {Pebble, job}}));
         // In the list's order, whichever was ticked first.
-        QCOMPARE(crew.robloxClients.all()[0].userId, Nova);
-        QCOMPARE(crew.robloxClients.all()[1].userId, Pebble);
-        QCOMPARE(crew.robloxClients.all()[1].jobId, job);
+        const auto started = crew.services().robloxLauncher.lastPid();
+        QVERIFY(started[crew.ids[Nova]].at < started[crew.ids[Pebble]].at);
     }
 
     void togetherTakesAPublicServerInPlaceOfTheLinkedOne()
@@ -151,8 +148,12 @@ private slots:
         QVERIFY(!tab.isEnabled("Launch"));
         tab.choose("destinationMenu", "Harbour");
         QVERIFY(!tab.isEnabled("Spread"));
+        StandInServer &auth = crew.roblox.server(Service::RobloxAuth);
+        auth.hold("/v1/authentication-ticket");
         tab.click("Launch");
-        QVERIFY(tab.sees("Queue"));
+        tab.click("Queue");
+        QVERIFY(tab.seesPart(" · 1 queued"));
+        auth.release();
         QCOMPARE(crew.arrivals(2), (Jobs{{Comet, crew.hangar.jobId}, {Pebble, crew.hangar.jobId}}));
     }
 
@@ -245,6 +246,7 @@ private slots:
         QCOMPARE((QSet{spread[Comet], spread[Pebble]}), free);
 
         tab.click("Spread");
+        QVERIFY(tab.sees("Main's game · public"));
         tab.click("Launch");
         const Jobs together = crew.arrivals(2);
         QCOMPARE(together.size(), 2);
