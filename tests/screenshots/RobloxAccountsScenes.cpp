@@ -46,7 +46,10 @@ const Scenes scenes{
          oryn.click("@pebble_dash");
      }},
     {"roblox-accounts-join-place", [](OrynWindow &oryn) { join(oryn, "7400000100", "any server"); }},
-    {"roblox-accounts-join-private", [](OrynWindow &oryn) { join(oryn, RobloxJoinTarget::privateServer(7400000104, "48151623").deepLink(), "· private server"); }},
+    {"roblox-accounts-join-private",
+     [](OrynWindow &oryn) {
+         join(oryn, RobloxJoinTarget::privateServer(7400000104, "48151623").deepLink(), "· private server");
+     }},
     {"roblox-accounts-join-saved", [](OrynWindow &oryn) { join(oryn, shareLink + "hangar", "· private server"); }},
     {"roblox-accounts-join-failed", [](OrynWindow &oryn) { join(oryn, shareLink + "old", "Ask the owner"); }},
     {"roblox-accounts-join-reading",

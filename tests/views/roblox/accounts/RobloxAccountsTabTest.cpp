@@ -174,7 +174,8 @@ private slots:
         tab.fill("joinField", shareLink("old"));
         QVERIFY(tab.sees(expired));
         gateway.release();
-        awaited(crew.services().robloxWeb.shareLinks.resolveShareLink("hangar", "Server", crew.roblox.user(Nova).cookie, {}));
+        awaited(crew.services().robloxWeb.shareLinks.resolveShareLink("hangar", "Server", crew.roblox.user(Nova).cookie,
+                                                                      {}));
         QVERIFY(tab.sees(expired));
     }
 
@@ -307,7 +308,7 @@ private slots:
         tab.choose("serverMenu", "Copy link");
         QCOMPARE(Clipboard::text(), shareLink("hangar"));
 
-        QSignalSpy launcher(&crew.services().robloxLauncher, &RobloxLauncher::statusChanged);
+        QSignalSpy launcher(&crew.services().robloxLauncher, &RobloxLauncher::busyChanged);
         tab.choose("destinationMenu", "Harbour");
         tab.rename("serverMenu", " Hangar ");
         QTRY_COMPARE(tab.property("destinationMenu", "text"), "Hangar");

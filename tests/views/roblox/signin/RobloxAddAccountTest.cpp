@@ -66,6 +66,18 @@ private slots:
         QCOMPARE(userBehindSecret(world, added), userId);
         QVERIFY(!site.requests("/login").first().headers.contains("cookie"));
     }
+
+    void theEmptyCardOfTheAccountsTabSignsIn()
+    {
+        World world;
+        world.roblox.addUser(1, "alice", "Alice");
+        world.roblox.autoSignIn = "alice";
+        OrynWindow oryn(world);
+        oryn.open("roblox");
+        oryn.click("Accounts");
+        oryn.click({"Add account", "Make Home yours"});
+        QVERIFY(oryn.sees("Pick your main account"));
+    }
 };
 
 int main(int argc, char **argv)
