@@ -6,6 +6,7 @@
 #include "views/nomanssky/NoMansSkyViews.h"
 #include "views/roblox/accounts/RobloxAccountsViews.h"
 #include "views/roblox/home/RobloxViews.h"
+#include "views/roblox/manage/ManageAccountViews.h"
 #include "views/roblox/signin/RobloxSignInViews.h"
 #include "views/shell/ShellViews.h"
 #include "views/theme/ViewEngine.h"
@@ -37,6 +38,7 @@ private:
     RobloxViews m_roblox;
     RobloxAccountsViews m_robloxAccounts;
     RobloxSignInViews m_robloxSignIn;
+    ManageAccountViews m_robloxManage;
     MinecraftSignInViews m_minecraftSignIn;
     MinecraftModsViews m_minecraftMods;
     MinecraftViews m_minecraft;

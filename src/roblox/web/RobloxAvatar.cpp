@@ -85,6 +85,11 @@ Task<HttpResponse> RobloxAvatar::post(QString change, QJsonObject json, QString 
     co_return response;
 }
 
+Task<> RobloxAvatar::setAvatarType(QString type, QString cookie, CancelToken cancel)
+{
+    co_await post("set-player-avatar-type", {{"playerAvatarType", type}}, cookie, cancel);
+}
+
 Task<QList<qint64>> RobloxAvatar::wear(QList<qint64> assetIds, QString cookie, CancelToken cancel)
 {
     const auto response = co_await post("set-wearing-assets", {{"assetIds", Stored::array(assetIds)}}, cookie, cancel);
@@ -98,7 +103,7 @@ Task<QList<qint64>> RobloxAvatar::wear(QList<qint64> assetIds, QString cookie, C
 
 Task<qsizetype> RobloxAvatar::apply(Look look, QString cookie, CancelToken cancel)
 {
-    co_await post("set-player-avatar-type", {{"playerAvatarType", look.type}}, cookie, cancel);
+    co_await setAvatarType(look.type, cookie, cancel);
     if (!look.bodyColors.isEmpty())
         co_await orNothing(post("set-body-colors", look.bodyColors, cookie, cancel));
     if (!look.scales.isEmpty())

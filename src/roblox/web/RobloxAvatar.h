@@ -46,6 +46,7 @@ public:
     Task<QList<Outfit>> outfits(QString userId, QString cookie, CancelToken cancel);
     Task<Look> outfit(qint64 outfitId, QString cookie, CancelToken cancel);
 
+    Task<> setAvatarType(QString type, QString cookie, CancelToken cancel);
     /// Wears exactly these, and yields those that the service refused.
     Task<QList<qint64>> wear(QList<qint64> assetIds, QString cookie, CancelToken cancel);
     /// Yields the number of refused assets. Colours and scales that the service won't take are no failure.

@@ -200,6 +200,12 @@ Task<bool> RobloxFriends::decline(qint64 userId, QString cookie, CancelToken can
     return act(userId, "decline-friend-request", std::move(cookie), std::move(cancel));
 }
 
+Task<bool> RobloxFriends::declineAll(QString cookie, CancelToken cancel)
+{
+    const QUrl url = m_endpoints.url(Service::RobloxFriends, "/v1/user/friend-requests/decline-all");
+    co_return (co_await m_auth.send(url, cookie, "POST", std::nullopt, cancel)).status == 200;
+}
+
 Task<bool> RobloxFriends::unfriend(qint64 userId, QString cookie, CancelToken cancel)
 {
     return act(userId, "unfriend", std::move(cookie), std::move(cancel));

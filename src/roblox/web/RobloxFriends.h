@@ -43,9 +43,10 @@ public:
     Task<QList<RobloxFriend>> friendsWithPresence(QString userId, QString cookie, CancelToken cancel);
     Task<QHash<qint64, Status>> statuses(QString userId, QList<qint64> others, QString cookie, CancelToken cancel);
 
-    /// These three say whether the service agreed.
+    /// These four say whether the service agreed.
     Task<bool> accept(qint64 userId, QString cookie, CancelToken cancel);
     Task<bool> decline(qint64 userId, QString cookie, CancelToken cancel);
+    Task<bool> declineAll(QString cookie, CancelToken cancel);
     Task<bool> unfriend(qint64 userId, QString cookie, CancelToken cancel);
 
     Task<SendResult> send(qint64 userId, QString cookie, CancelToken cancel);

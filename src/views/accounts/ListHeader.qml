@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Oryn.Theme
 
 RowLayout {
     id: root

@@ -100,6 +100,7 @@ void seedFriends(RobloxState &roblox)
         roblox.user(index % 3 == 0 ? robloxAlts[0] : robloxMain).requests.append({addUser(index).id, sentAt});
     }
     roblox.befriend(robloxMain, robloxAlts[0]);
+    roblox.addFriendRequest(robloxAlts[1], robloxMain);
 
     RobloxState::PrivateServer &shared = roblox.addPrivateServer(robloxPlace(0), "Friday night run", 4'200'000'001);
     shared.members = {robloxMain};

@@ -1,0 +1,97 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Oryn.Roblox.Manage
+import Oryn.Theme
+
+Item {
+    id: root
+
+    required property ManageAccountViews views
+    required property string accountId
+    readonly property ManageAccountModel model: views.sheet(root, accountId)
+
+    signal closeRequested
+
+    component Tab: Lazy {
+        required property string name
+        required property ManageAccountModel sheet
+
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        active: sheet.tab === name && !sheet.removed
+    }
+
+    implicitWidth: 600
+    implicitHeight: 620
+
+    ColumnLayout {
+        anchors.fill: parent
+        visible: !root.model.removed
+        spacing: 0
+
+        ManageHeader {
+            Layout.margins: 18
+            sheet: root.model
+            onDone: root.closeRequested()
+        }
+        ChipPicker {
+            objectName: "manageTabs"
+            Layout.leftMargin: 18
+            Layout.bottomMargin: 10
+            options: ["Requests", "Friends", "My accounts", "Appearance"]
+            selection: root.model.tab
+            accent: Theme.robloxAccent
+            onSelected: value => root.model.tab = value
+        }
+        PlainText {
+            objectName: "manageNote"
+            Layout.fillWidth: true
+            Layout.leftMargin: 18
+            Layout.rightMargin: 18
+            Layout.bottomMargin: 8
+            visible: text !== ""
+            text: root.model.note
+            size: 12
+            color: Theme.muted
+            wrap: true
+        }
+        RowDivider {}
+        Tab {
+            name: "Requests"
+            sheet: root.model
+            RequestsTab { sheet: root.model }
+        }
+        Tab {
+            name: "Friends"
+            sheet: root.model
+            FriendsTab { sheet: root.model }
+        }
+        Tab {
+            name: "My accounts"
+            sheet: root.model
+            MyAccountsTab { sheet: root.model }
+        }
+        Tab {
+            name: "Appearance"
+            sheet: root.model
+            AppearanceTab { sheet: root.model }
+        }
+    }
+    ColumnLayout {
+        anchors.centerIn: parent
+        visible: root.model.removed
+        spacing: 14
+
+        PlainText {
+            text: "Account was removed."
+            color: Theme.muted
+        }
+        PillButton {
+            Layout.alignment: Qt.AlignHCenter
+            text: "Close"
+            onClicked: root.closeRequested()
+        }
+    }
+}

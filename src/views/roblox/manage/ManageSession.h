@@ -1,0 +1,67 @@
+#pragma once
+
+#include "accounts/AccountStore.h"
+#include "platform/Desktop.h"
+#include "roblox/web/RobloxWeb.h"
+
+struct ManageServices {
+    AccountStore &accounts;
+    RobloxWeb &web;
+    platform::Desktop &desktop;
+    Clock &clock;
+};
+
+/// What the tabs of one management sheet share: the account, the way to its cookie and the status line. It outlives
+/// the sheet for as long as a tab still works.
+class ManageSession : public QObject {
+    Q_OBJECT
+
+    template <typename T>
+    static std::optional<T> answerOf(Task<T>);
+    template <typename Call>
+    using Answer = decltype(answerOf(std::declval<Call>()(QString())));
+
+public:
+    ManageSession(const ManageServices &services, const QUuid &accountId);
+
+    /// As it was last stored, if it has been removed since.
+    const Account &account() const { return m_account; }
+    bool isRemoved() const { return !services.accounts.account(m_account.id); }
+    /// The user's other Roblox accounts, the main first.
+    QList<Account> others() const;
+    /// The user ids of all the user's Roblox accounts.
+    QSet<qint64> ownUserIds() const;
+    void openProfile(const QString &userId) const;
+
+    const QString &note() const { return m_note; }
+    void setNote(const QString &note);
+
+    /// The result of the task that `call` makes from the cookie of `account`. When there is none, the note says why.
+    template <typename Call>
+    Task<Answer<Call>> withCookie(Account account, Call call, CancelToken cancel)
+    {
+        const std::optional<QByteArray> secret = co_await services.accounts.secret(account.id, cancel);
+        if (!secret) {
+            setNote("Couldn't read this account's saved sign-in.");
+            co_return std::nullopt;
+        }
+        try {
+            co_return co_await call(QString::fromUtf8(*secret));
+        } catch (const std::exception &error) {
+            report(error, account);
+        }
+        co_return std::nullopt;
+    }
+
+    const ManageServices services;
+
+signals:
+    void accountsChanged();
+    void noteChanged();
+
+private:
+    void report(const std::exception &error, const Account &account);
+
+    Account m_account;
+    QString m_note;
+};

@@ -1,0 +1,6 @@
+import Oryn.Theme
+
+PillButton {
+    symbol: "arrow.clockwise"
+    tip: "Refresh"
+}

@@ -1,0 +1,276 @@
+#include "standins/desktop/OpenedItems.h"
+#include "support/Await.h"
+#include "views/window/OrynWindow.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr qint64 nova = 1;
+
+/// The real window, with the account "Nova" ready to be managed.
+struct Rig {
+    Rig() { world.clock.setMode(TestClock::Mode::Running, 20); }
+
+    void open(const QString &tab)
+    {
+        oryn.open("__accounts");
+        oryn.click({"accountMenu", "Nova"});
+        oryn.click("Manage…");
+        show(tab);
+    }
+
+    void show(const QString &tab) { oryn.click({tab, "manageTabs"}); }
+
+    void addRequest(qint64 id, const QString &name)
+    {
+        roblox.addUser(id, name.toLower(), name);
+        roblox.addFriendRequest(id, nova);
+    }
+
+    void addFriends(int count)
+    {
+        for (int index = 1; index <= count; ++index) {
+            roblox.addUser(100 + index, "user_" + QString::number(index), "Pal " + QString::number(index));
+            roblox.befriend(nova, 100 + index);
+        }
+    }
+
+    qsizetype pauses(Duration length) const { return world.clock.pauses().count(length); }
+
+    World world;
+    RobloxStandIn &roblox = world.roblox;
+    StandInServer &friends = roblox.server(Service::RobloxFriends);
+    StandInServer &avatar = roblox.server(Service::RobloxAvatar);
+    Account account = world.addRobloxAccount(nova, "nova_pilot", "Nova");
+    AccountStore &accounts = world.services().accounts;
+    OrynWindow oryn{world};
+};
+
+} // namespace
+
+class ManageAccountTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aRefusedRequestStaysAndTheRestAreAccepted()
+    {
+        Rig rig;
+        rig.addRequest(11, "Ada");
+        rig.addRequest(12, "<b>Bo</b>");
+        rig.addRequest(13, "Cy");
+        rig.friends.interfere("/v1/users/12/accept", {.status = 400});
+        rig.friends.hold("/v1/users/12/accept");
+        rig.open("Requests");
+
+        rig.oryn.click("Accept all");
+        QVERIFY(rig.oryn.sees("Accepting 2/3…"));
+        QVERIFY(!rig.oryn.isEnabled("Ignore all"));
+        QVERIFY(!rig.oryn.isEnabled("Accept"));
+        rig.friends.release();
+        QVERIFY(rig.oryn.sees("Accepted 2 of 3."));
+        QVERIFY(rig.oryn.sees("Friend requests · 1"));
+        QCOMPARE(rig.oryn.property("<b>Bo</b>", "textFormat").toInt(), Qt::PlainText);
+        QCOMPARE(rig.roblox.user(nova).friends, (QList<qint64>{13, 11}));
+        QCOMPARE(rig.pauses(600ms), 2);
+
+        rig.show("Requests");
+        QVERIFY(rig.oryn.sees("Accepted 2 of 3."));
+        rig.show("Friends");
+        QVERIFY(rig.oryn.lacks("manageNote"));
+    }
+
+    void ownRequestsAreAcceptedAndOthersIgnored()
+    {
+        Rig rig;
+        rig.world.addRobloxAccount(2, "comet", "Comet");
+        rig.roblox.addFriendRequest(2, nova);
+        rig.addRequest(11, "Ada");
+        rig.addRequest(12, "Bo");
+        rig.open("Requests");
+
+        QVERIFY(rig.oryn.sees("ORYN"));
+        rig.oryn.click("Accept my accounts (1)");
+        QVERIFY(rig.oryn.sees("Accepted 1 of 1."));
+        rig.oryn.click({"Ignore", "Ada"});
+        QVERIFY(rig.oryn.sees("Ignored @ada."));
+        QCOMPARE(rig.roblox.user(nova).requests.size(), 1);
+
+        rig.oryn.click("Ignore all");
+        QVERIFY(rig.oryn.sees("Declines every pending request for Nova."));
+        rig.oryn.click({"Ignore all", "Cancel"});
+        QVERIFY(rig.oryn.sees("Ignored 1 requests."));
+        QVERIFY(rig.oryn.sees("No pending friend requests."));
+        QVERIFY(rig.roblox.user(nova).requests.isEmpty());
+        QCOMPARE(rig.roblox.user(nova).friends, QList<qint64>{2});
+    }
+
+    void aRunOutlivesItsTabAndTheSheet()
+    {
+        Rig rig;
+        for (const qint64 id : {11, 12, 13, 14})
+            rig.addRequest(id, "Fan" + QString::number(id));
+        rig.world.clock.setMode(TestClock::Mode::Manual);
+        rig.open("Requests");
+        rig.oryn.click("Accept all");
+        QVERIFY(eventually([&] { return rig.pauses(600ms) == 1; }));
+
+        rig.show("Appearance");
+        QVERIFY(rig.oryn.sees("Nothing worn."));
+        rig.world.clock.advance(600ms);
+        QVERIFY(rig.oryn.sees("Accepting 2/4…"));
+        QVERIFY(eventually([&] { return rig.pauses(600ms) == 2; }));
+
+        rig.oryn.press(Qt::Key_Escape);
+        QVERIFY(rig.oryn.lacks("Done"));
+        rig.world.clock.advance(600ms);
+        QVERIFY(eventually([&] { return rig.pauses(600ms) == 3; }));
+        QCOMPARE(rig.roblox.user(nova).friends.size(), 3);
+        // The program then ends in the middle of the run.
+    }
+
+    void aLoadThatWasLeftOrOvertakenWritesNothing()
+    {
+        Rig rig;
+        rig.addFriends(1);
+        rig.friends.interfere("/v1/my", {.status = 500});
+        rig.friends.hold("/v1/my");
+        rig.open("Requests");
+        QVERIFY(eventually([&] { return rig.friends.heldCount() == 1; }));
+
+        rig.friends.hold("/v1/users/1/friends");
+        rig.friends.interfere("/v1/users/1/friends", {.status = 401});
+        rig.show("Friends");
+        QVERIFY(eventually([&] { return rig.friends.heldCount() == 2; }));
+        rig.friends.stopHolding();
+        rig.oryn.click({"Refresh", "Friends · 0"});
+        QVERIFY(rig.oryn.sees("Pal 1"));
+
+        rig.friends.release();
+        rig.addFriends(2);
+        rig.oryn.click({"Refresh", "Friends · 1"});
+        QVERIFY(rig.oryn.sees("Pal 2"));
+        QVERIFY(!rig.oryn.find("manageNote"));
+        QVERIFY(rig.accounts.account(rig.account.id)->status != Account::Status::Expired);
+    }
+
+    void failuresKeepTheListAndARemovedAccountCanBeClosed()
+    {
+        Rig rig;
+        rig.addRequest(11, "Ada");
+        rig.open("Requests");
+        QVERIFY(rig.oryn.sees("Ada"));
+        const Target refresh{"Refresh", "Accept all"};
+
+        rig.friends.interfere("/v1/my", {.status = 500});
+        rig.oryn.click(refresh);
+        QVERIFY(rig.oryn.sees("Roblox returned HTTP 500."));
+        QVERIFY(rig.accounts.account(rig.account.id)->status != Account::Status::Expired);
+
+        rig.roblox.expire(nova);
+        rig.oryn.click(refresh);
+        QVERIFY(rig.oryn.sees("Nova's session expired. Sign in again from Accounts."));
+        QCOMPARE(rig.accounts.account(rig.account.id)->status, Account::Status::Expired);
+        QVERIFY(rig.oryn.sees("Ada"));
+
+        rig.accounts.remove(rig.account.id);
+        QVERIFY(rig.oryn.sees("Account was removed."));
+        rig.oryn.click({"Close", "Account was removed."});
+        QVERIFY(rig.oryn.lacks("Account was removed."));
+    }
+
+    void theSearchFieldStaysWhileItHoldsText()
+    {
+        const OpenedItems opened;
+        Rig rig;
+        rig.addFriends(7);
+        rig.open("Friends");
+
+        rig.oryn.fill("Search friends", " USER_3 ");
+        QVERIFY(rig.oryn.lacks("Pal 1"));
+        rig.oryn.click({"Profile", "Pal 3"});
+        QTRY_COMPARE(opened.all(), QStringList{rig.world.endpoints.base(Service::RobloxSite) + "/users/103/profile"});
+
+        rig.oryn.click({"Remove", "Pal 3"});
+        QVERIFY(rig.oryn.sees("Nova and @user_3 will no longer be friends."));
+        rig.oryn.click("Remove friend");
+        QVERIFY(rig.oryn.sees("Removed @user_3."));
+        QVERIFY(!rig.roblox.user(nova).friends.contains(103));
+        QVERIFY(rig.oryn.sees("Friends · 6"));
+        QVERIFY(rig.oryn.sees("No friends match “ USER_3 ”."));
+
+        rig.oryn.fill("Search friends", "x");
+        rig.oryn.press(Qt::Key_Backspace);
+        QVERIFY(rig.oryn.sees("Pal 1"));
+        QVERIFY(rig.oryn.lacks("Search friends"));
+    }
+
+    void ownAccountsAreLinkedFromBothSides()
+    {
+        Rig rig;
+        rig.world.addRobloxAccount(2, "comet", "Comet");
+        rig.world.addRobloxAccount(3, "pebble", "Pebble");
+        rig.world.addRobloxAccount(4, "moss", "Moss");
+        rig.world.addRobloxAccount(5, "fern", "Fern");
+        rig.roblox.addFriendRequest(nova, 2);
+        rig.roblox.addFriendRequest(3, nova);
+        rig.roblox.user(nova).needsCaptcha = true;
+        rig.open("My accounts");
+
+        QVERIFY(rig.oryn.sees("@comet · request sent"));
+        QVERIFY(rig.oryn.sees("@pebble · wants to be friends"));
+        rig.oryn.click("Friend all (4)");
+        QVERIFY(rig.oryn.sees("Friends with 2 of 4. Roblox asked for a captcha for Moss, Fern; send those from the "
+                              "Roblox app or website."));
+        QCOMPARE(rig.roblox.user(nova).friends, (QList<qint64>{2, 3}));
+        QCOMPARE(rig.pauses(1500ms), 3);
+
+        // It is the account that should accept whose session has ended.
+        rig.roblox.user(nova).needsCaptcha = false;
+        rig.roblox.expire(5);
+        rig.oryn.click("Friend all (2)");
+        QVERIFY(rig.oryn.sees("Friends with 1 of 2."));
+        QVERIFY(rig.oryn.sees("@moss · friends"));
+        QVERIFY(rig.oryn.sees("@fern · sign-in expired"));
+        QVERIFY(rig.oryn.lacks("Make friends"));
+        QVERIFY(rig.accounts.account(rig.account.id)->status != Account::Status::Expired);
+    }
+
+    void aLookIsChangedAndRefusedItemsAreCounted()
+    {
+        Rig rig;
+        rig.world.addRobloxAccount(2, "comet", "Comet");
+        rig.roblox.user(2).look.assets = {902, 904};
+        RobloxState::User &user = rig.roblox.user(nova);
+        user.look.assets = {900};
+        user.unownedAssets = {902, 903};
+        user.outfits = {{.id = 70, .name = "Courier", .look = {.assets = {901, 902, 903}}}};
+        rig.open("Appearance");
+
+        rig.oryn.click("R15");
+        rig.oryn.click("R6");
+        QVERIFY(rig.oryn.sees("Body type set to R6."));
+        QCOMPARE(user.look.type, "R6");
+
+        rig.oryn.click("Wear Courier");
+        QVERIFY(rig.oryn.sees("Wearing Courier; 2 item(s) skipped."));
+        QVERIFY(rig.oryn.sees("Asset 901"));
+
+        rig.oryn.click("Another account…");
+        rig.oryn.click("Comet");
+        QVERIFY(rig.oryn.sees("Give Nova Comet's look?"));
+        rig.oryn.press(Qt::Key_Return);
+        QVERIFY(rig.oryn.sees("Copied Comet's look; 1 item(s) not owned by Nova, skipped."));
+        QVERIFY(rig.oryn.sees("Asset 904"));
+
+        rig.avatar.interfere("/v1/avatar/set-wearing-assets", {.status = 400});
+        rig.oryn.click("Take off");
+        QVERIFY(rig.oryn.sees("Roblox returned HTTP 400."));
+        rig.oryn.click("Take off");
+        QVERIFY(rig.oryn.sees("Took off Asset 904."));
+        QVERIFY(rig.oryn.sees("Nothing worn."));
+    }
+};
+
+QTEST_MAIN(ManageAccountTest)
+#include "ManageAccountTest.moc"
