@@ -29,6 +29,8 @@ AppViews::AppViews(AppServices &services)
                        m_accounts, m_roblox)
     , m_robloxSignIn(services.http, services.endpoints, services.clock, services.platform.system.pluginFolder)
     , m_robloxManage({services.accounts, services.robloxWeb, *services.platform.desktop, services.clock})
+    , m_robloxGame({services.robloxWeb, services.accounts, services.robloxLauncher, services.swarms,
+                    services.robloxHome.main, services.rejoiner, *services.platform.desktop, services.clock})
     , m_minecraftSignIn({services.minecraftAuth, services.minecraftProvider, *services.platform.desktop})
     , m_minecraftMods({services.minecraftInstances, services.minecraftLauncher, services.minecraftMods,
                        services.modrinth, *services.platform.desktop, services.clock})
@@ -46,6 +48,7 @@ AppViews::AppViews(AppServices &services)
     m_registry.add("RobloxAccountsView", "Oryn.Roblox.Accounts.RobloxAccountsView", &m_robloxAccounts);
     m_registry.add(services.robloxProvider.signInView(), "Oryn.Roblox.SignIn.RobloxSignInView", &m_robloxSignIn);
     m_registry.add(*services.robloxProvider.manageView(), "Oryn.Roblox.Manage.ManageAccountView", &m_robloxManage);
+    m_registry.add("RobloxGamePage", "Oryn.Roblox.Game.RobloxGamePage", &m_robloxGame);
     m_registry.add(services.minecraft.id(), "Oryn.Minecraft.MinecraftView", &m_minecraft);
     m_registry.add(services.minecraftProvider.signInView(), "Oryn.MinecraftSignIn.MinecraftSignInView",
                    &m_minecraftSignIn);

@@ -5,6 +5,7 @@
 #include "views/minecraft/signin/MinecraftSignInViews.h"
 #include "views/nomanssky/NoMansSkyViews.h"
 #include "views/roblox/accounts/RobloxAccountsViews.h"
+#include "views/roblox/game/RobloxGameViews.h"
 #include "views/roblox/home/RobloxViews.h"
 #include "views/roblox/manage/ManageAccountViews.h"
 #include "views/roblox/signin/RobloxSignInViews.h"
@@ -39,6 +40,7 @@ private:
     RobloxAccountsViews m_robloxAccounts;
     RobloxSignInViews m_robloxSignIn;
     ManageAccountViews m_robloxManage;
+    RobloxGameViews m_robloxGame;
     MinecraftSignInViews m_minecraftSignIn;
     MinecraftModsViews m_minecraftMods;
     MinecraftViews m_minecraft;
