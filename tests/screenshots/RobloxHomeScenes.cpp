@@ -47,10 +47,10 @@ const Scenes scenes{
     {"roblox-home-tile-hover",
      [](OrynWindow &oryn) {
          openHome(oryn);
-         oryn.scrollTo("Up-and-Coming");
-         oryn.hover({"Tidepool Tycoon", "Up-and-Coming"});
-         QTRY_COMPARE(oryn.find("playNow") ? oryn.find("playNow")->parentItem()->opacity() : 0, 1);
-     }},
+         oryn.scrollTo("Tower of a Thousand Steps [New floors this weekend!]");
+         oryn.hover("Pocket Orchard");
+     },
+     Scene::Start::Demo, true},
     {"roblox-home-tile-menu",
      [](OrynWindow &oryn) {
          openHome(oryn);

@@ -12,6 +12,8 @@ struct Scene {
     QString name;
     std::function<void(OrynWindow &)> arrange;
     Start start = Start::Demo;
+    /// Otherwise the pointer is moved out of the way.
+    bool showsHover = false;
 };
 
 /// Adds a feature's scenes; its file defines one of these.

@@ -36,7 +36,8 @@ private slots:
             world.seedDemo();
         OrynWindow oryn(world);
         scene.arrange(oryn);
-        QTest::mouseMove(&oryn.window(), {1, 1});
+        if (!scene.showsHover)
+            QTest::mouseMove(&oryn.window(), {1, 1});
 
         for (const QSize size : {QSize(980, 640), QSize(1360, 900)}) {
             constexpr int animationsMs = 300;

@@ -50,12 +50,9 @@ ColumnLayout {
         text: "No friends yet."
         color: Theme.faint
     }
-    ScrollList {
-        Layout.fillWidth: true
+    SideScroller {
         visible: !root.failed && !root.empty
         implicitHeight: 116
-        orientation: ListView.Horizontal
-        spacing: 14
         model: root.model.friends
 
         delegate: FriendBubble {

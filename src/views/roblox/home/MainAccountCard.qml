@@ -48,11 +48,9 @@ ColumnLayout {
             size: 12
             color: Theme.muted
         }
-        ScrollList {
-            Layout.fillWidth: true
+        SideScroller {
             Layout.topMargin: 10
             implicitHeight: 40
-            orientation: ListView.Horizontal
             spacing: 10
             model: root.model.choices
 

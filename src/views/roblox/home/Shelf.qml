@@ -20,11 +20,8 @@ ColumnLayout {
         Layout.fillWidth: true
         text: root.title
     }
-    ScrollList {
-        Layout.fillWidth: true
+    SideScroller {
         implicitHeight: 218
-        orientation: ListView.Horizontal
-        spacing: 14
         model: root.tiles
 
         delegate: GameTile {
