@@ -9,7 +9,7 @@ void openHome(OrynWindow &oryn)
 {
     oryn.open("roblox");
     QVERIFY(oryn.sees("Top Trending"));
-    QVERIFY(oryn.sees("Juniper"));
+    QVERIFY(oryn.sees("Recent games") && oryn.sees("Juniper"));
 }
 
 void openWhilePlaying(OrynWindow &oryn)

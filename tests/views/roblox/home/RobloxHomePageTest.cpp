@@ -33,6 +33,13 @@ struct RobloxWorld : World {
     }
 };
 
+/// A shelf that has just arrived covers the top of the page until the next frame, so clicks wait for the last one.
+bool opensLoadedHome(OrynWindow &oryn)
+{
+    oryn.open("roblox");
+    return oryn.sees("Fun with Friends") && oryn.sees("Recent games");
+}
+
 } // namespace
 
 class RobloxHomePageTest : public QObject {
@@ -63,7 +70,7 @@ private slots:
     {
         RobloxWorld world;
         OrynWindow oryn(world);
-        oryn.open("roblox");
+        QVERIFY(opensLoadedHome(oryn));
         QVERIFY(oryn.sees("Online") && oryn.sees("Main isn't in a game"));
         QVERIFY(!oryn.isEnabled("Swarm join · 2 alts") && !oryn.isEnabled("Alts together"));
 
@@ -90,7 +97,7 @@ private slots:
         world.roblox.user(robloxMain).hidesServer = true;
         world.robloxClients.signInApp(robloxAlts[2]);
         OrynWindow oryn(world);
-        oryn.open("roblox");
+        QVERIFY(opensLoadedHome(oryn));
         QVERIFY(oryn.sees("Server hidden · joins same game"));
         QVERIFY(oryn.sees("Roblox app is signed in as alt @old_fern_2019. Switch back to Nova in Roblox once."));
 
@@ -121,7 +128,7 @@ private slots:
         OpenedItems opened;
         RobloxWorld world;
         OrynWindow oryn(world);
-        oryn.open("roblox");
+        QVERIFY(opensLoadedHome(oryn));
         oryn.click("Theo");
         oryn.click("Atlas");
         QVERIFY(world.joined(1));
@@ -158,8 +165,9 @@ private slots:
         RobloxWorld world;
         OrynWindow oryn(world);
         const auto openPlace = [&] { return oryn.property("robloxSection", "placeId").toString(); };
-        oryn.open("roblox");
-        const auto client = world.robloxClients.start(robloxMain, RobloxJoinTarget::server(robloxPlace(1), world.job(1, 5)));
+        QVERIFY(opensLoadedHome(oryn));
+        const auto client =
+            world.robloxClients.start(robloxMain, RobloxJoinTarget::server(robloxPlace(1), world.job(1, 5)));
         QVERIFY(oryn.sees("PLAYING NOW") && oryn.sees("Playing now"));
         oryn.click("Copy invite");
         QCOMPARE(Clipboard::text(), "roblox://experiences/start?placeId=7400000101&gameInstanceId=" + world.job(1, 5));
@@ -233,8 +241,7 @@ private slots:
     {
         RobloxWorld world;
         OrynWindow oryn(world);
-        oryn.open("roblox");
-        QVERIFY(oryn.sees("Top Trending"));
+        QVERIFY(opensLoadedHome(oryn));
         oryn.hover("Atlas");
         const auto bubble = [&] { return oryn.find("Atlas")->mapToScene({10, 10}); };
         const QPointF before = bubble();
@@ -253,7 +260,7 @@ private slots:
         world.roblox.user(4'200'000'002).displayName = markup + "friend";
         world.roblox.exploreRows.first().title = markup + "shelf";
         OrynWindow oryn(world);
-        oryn.open("roblox");
+        QVERIFY(opensLoadedHome(oryn));
         QVERIFY(oryn.sees(markup + "game") && oryn.sees(markup + "shelf"));
         oryn.hover(markup + "friend");
         QVERIFY(oryn.sees("Join " + markup + "friend"));

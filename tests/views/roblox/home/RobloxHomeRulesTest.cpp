@@ -35,9 +35,10 @@ private slots:
     void recentTilesShowEachPlaceByItsNewestVisit()
     {
         const QList<RobloxSession> visits{visit(5, 5min, {}), visit(5, 1h, 10min), visit(7, 4h, 1h), visit(5, 9h, 1h)};
-        QList<RobloxGameTile> remembered{{.placeId = 7, .name = "Seven"},
-                                         {.placeId = 9, .name = "Nine", .playing = 1500, .upVotes = 87, .downVotes = 13},
-                                         {.placeId = 10, .name = "Ten"}};
+        QList<RobloxGameTile> remembered{
+            {.placeId = 7, .name = "Seven"},
+            {.placeId = 9, .name = "Nine", .playing = 1500, .upVotes = 87, .downVotes = 13},
+            {.placeId = 10, .name = "Ten"}};
         QStringList shown;
         for (const GameTileRow &tile : recentTiles(visits, remembered, noon))
             shown.append(QStringList{tile.name, tile.note, tile.rating, tile.playing}.join('|'));
