@@ -1,0 +1,13 @@
+// A long list must open about as fast as a short one.
+
+#include "FriendsFigure.h"
+
+#include <QGuiApplication>
+
+int main(int argc, char **argv)
+{
+    const QGuiApplication application(argc, argv);
+    Figures figures;
+    measureFriendsTab(figures);
+    return figures.exitCode();
+}
