@@ -10,11 +10,12 @@ class TabOrder : public QObject {
     QML_SINGLETON
 
 public:
-    /// Makes it visit the item's children from top to bottom.
+    /// Makes it visit the item's children from top to bottom, and from left to right.
     Q_INVOKABLE static void followLayout(QQuickItem *item)
     {
         QList<QQuickItem *> children = item->childItems();
-        std::ranges::stable_sort(children, {}, &QQuickItem::y);
+        std::ranges::stable_sort(children, {},
+                                 [](const QQuickItem *child) { return std::pair(child->y(), child->x()); });
         for (qsizetype next = 1; next < children.size(); ++next)
             children[next]->stackAfter(children[next - 1]);
     }

@@ -183,6 +183,8 @@ private slots:
         QVERIFY(oryn.lacks("PLAYING NOW") && oryn.seesPart("Played "));
         oryn.click("Pocket Orchard");
         QCOMPARE(openPlace(), "7400000105");
+        oryn.click("Back");
+        QVERIFY(oryn.sees("Hello, Nova"));
     }
 
     void aNewMainShowsNothingOfTheFormerOne()
