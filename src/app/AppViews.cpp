@@ -31,6 +31,8 @@ AppViews::AppViews(AppServices &services)
     , m_robloxManage({services.accounts, services.robloxWeb, *services.platform.desktop, services.clock})
     , m_robloxGame({services.robloxWeb, services.accounts, services.robloxLauncher, services.swarms,
                     services.robloxHome.main, services.rejoiner, *services.platform.desktop, services.clock})
+    , m_robloxSettings({services.robloxApp, services.robloxLauncher, services.activity, services.accounts,
+                        services.antiAFK, services.rejoiner, services.discord, *services.platform.desktop, services.clock})
     , m_minecraftSignIn({services.minecraftAuth, services.minecraftProvider, *services.platform.desktop})
     , m_minecraftMods({services.minecraftInstances, services.minecraftLauncher, services.minecraftMods,
                        services.modrinth, *services.platform.desktop, services.clock})
@@ -49,6 +51,9 @@ AppViews::AppViews(AppServices &services)
     m_registry.add(services.robloxProvider.signInView(), "Oryn.Roblox.SignIn.RobloxSignInView", &m_robloxSignIn);
     m_registry.add(*services.robloxProvider.manageView(), "Oryn.Roblox.Manage.ManageAccountView", &m_robloxManage);
     m_registry.add("RobloxGamePage", "Oryn.Roblox.Game.RobloxGamePage", &m_robloxGame);
+    m_registry.add("FastFlagsView", "Oryn.Roblox.Settings.FastFlagsView", &m_robloxSettings);
+    m_registry.add("ModsView", "Oryn.Roblox.Settings.ModsView", &m_robloxSettings);
+    m_registry.add("RobloxSettingsView", "Oryn.Roblox.Settings.RobloxSettingsView", &m_robloxSettings);
     m_registry.add(services.minecraft.id(), "Oryn.Minecraft.MinecraftView", &m_minecraft);
     m_registry.add(services.minecraftProvider.signInView(), "Oryn.MinecraftSignIn.MinecraftSignInView",
                    &m_minecraftSignIn);

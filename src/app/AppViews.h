@@ -8,6 +8,7 @@
 #include "views/roblox/game/RobloxGameViews.h"
 #include "views/roblox/home/RobloxViews.h"
 #include "views/roblox/manage/ManageAccountViews.h"
+#include "views/roblox/settings/RobloxSettingsViews.h"
 #include "views/roblox/signin/RobloxSignInViews.h"
 #include "views/shell/ShellViews.h"
 #include "views/theme/ViewEngine.h"
@@ -41,6 +42,7 @@ private:
     RobloxSignInViews m_robloxSignIn;
     ManageAccountViews m_robloxManage;
     RobloxGameViews m_robloxGame;
+    RobloxSettingsViews m_robloxSettings;
     MinecraftSignInViews m_minecraftSignIn;
     MinecraftModsViews m_minecraftMods;
     MinecraftViews m_minecraft;

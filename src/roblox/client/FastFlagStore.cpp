@@ -69,12 +69,17 @@ void FastFlagStore::set(const QString &name, const std::optional<QString> &value
     const QString trimmed = Text::withoutBlanks(name);
     if (trimmed.isEmpty())
         return;
+    // An imported name keeps its blanks, and must be removable all the same.
+    setExactly(!value && m_flags.contains(name) ? name : trimmed, value);
+}
+
+void FastFlagStore::setExactly(const QString &name, const std::optional<QString> &value)
+{
     Flags flags = m_flags;
     if (value)
-        flags.insert(trimmed, *value);
+        flags.insert(name, *value);
     else
-        // An imported name keeps its blanks, and must be removable all the same.
-        flags.remove(flags.contains(name) ? name : trimmed);
+        flags.remove(name);
     store(flags);
 }
 

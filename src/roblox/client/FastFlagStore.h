@@ -19,6 +19,8 @@ public:
     const Flags &flags() const { return m_flags; }
     /// Without a value the flag is removed. Like every change of the flags, it is saved at once.
     void set(const QString &name, const std::optional<QString> &value);
+    /// Like `set`, but the name isn't trimmed: an imported one keeps its blanks.
+    void setExactly(const QString &name, const std::optional<QString> &value);
     void clear();
     /// Merges a pasted JSON object and returns the number of its pairs. Throws `Error`, and has then changed nothing.
     qsizetype importJSON(const QString &text);
