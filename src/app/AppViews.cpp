@@ -32,7 +32,8 @@ AppViews::AppViews(AppServices &services)
     , m_robloxGame({services.robloxWeb, services.accounts, services.robloxLauncher, services.swarms,
                     services.robloxHome.main, services.rejoiner, *services.platform.desktop, services.clock})
     , m_robloxSettings({services.robloxApp, services.robloxLauncher, services.activity, services.accounts,
-                        services.antiAFK, services.rejoiner, services.discord, *services.platform.desktop, services.clock})
+                        services.antiAFK, services.rejoiner, services.discord, *services.platform.desktop,
+                        services.clock})
     , m_minecraftSignIn({services.minecraftAuth, services.minecraftProvider, *services.platform.desktop})
     , m_minecraftMods({services.minecraftInstances, services.minecraftLauncher, services.minecraftMods,
                        services.modrinth, *services.platform.desktop, services.clock})

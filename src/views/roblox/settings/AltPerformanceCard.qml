@@ -52,7 +52,8 @@ SettingsGroup {
         subtitle: "Lower cap frees CPU/GPU for your main. 5–10 is enough to stand in a server. Takes effect on the "
                   + "alt's next launch."
         choosable: root.model.lowGraphicsAlts
-        options: [5, 10, 15, 30, 60, 0].map(fps => ({value: fps, label: fps > 0 ? String(fps) : "Off"}))
+        options: [{value: 5, label: "5"}, {value: 10, label: "10"}, {value: 15, label: "15"}, {value: 30, label: "30"},
+                  {value: 60, label: "60"}, {value: 0, label: "Off"}]
         selection: root.model.altFPS
         onSelected: value => root.model.altFPS = value
     }

@@ -33,7 +33,7 @@ SettingsGroup {
         symbol: "timer"
         title: "Nudge every"
         subtitle: "Per window, only when it hasn't had input."
-        options: [6, 8, 10].map(minutes => ({value: minutes, label: minutes + " min"}))
+        options: [{value: 6, label: "6 min"}, {value: 8, label: "8 min"}, {value: 10, label: "10 min"}]
         selection: root.model.interval
         onSelected: value => root.model.interval = value
     }

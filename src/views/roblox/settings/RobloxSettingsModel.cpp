@@ -70,6 +70,7 @@ QString RobloxSettingsModel::appLoginTitle() const
 bool RobloxSettingsModel::appLoginIsAlt() const
 {
     const auto &login = m_use.app.loginGuard.appLogin();
-    return login && std::ranges::any_of(m_use.accounts.alts(Roblox::gameId),
-                                        [&](const Account &alt) { return alt.userId == login->userId; });
+    return login && std::ranges::any_of(m_use.accounts.alts(Roblox::gameId), [&](const Account &alt) {
+               return alt.userId == login->userId;
+           });
 }
