@@ -2,6 +2,7 @@
 #include "support/Await.h"
 #include "views/window/OrynWindow.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -203,6 +204,30 @@ private slots:
         rig.oryn.press(Qt::Key_Backspace);
         QVERIFY(rig.oryn.sees("Pal 1"));
         QVERIFY(rig.oryn.lacks("Search friends"));
+    }
+
+    void returnInTheSheetNeverPressesPlay()
+    {
+        Rig rig;
+        RobloxReleases::install();
+        rig.world.services().library.refresh();
+        rig.addFriends(7);
+        rig.oryn.open("roblox");
+        rig.oryn.click("Accounts");
+        QVERIFY(rig.oryn.property("Play", "isDefault").toBool());
+        const QSignalSpy played(rig.oryn.find("Play"), SIGNAL(clicked()));
+
+        rig.oryn.click({"accountMenu", "Nova"});
+        rig.oryn.click("Manage…");
+        rig.show("Friends");
+        rig.oryn.press(Qt::Key_Return);
+        rig.oryn.fill("Search friends", "pal");
+        rig.oryn.press(Qt::Key_Return);
+        rig.oryn.click({"Remove", "Pal 1"});
+        QVERIFY(rig.oryn.sees("Remove friend"));
+        rig.oryn.press(Qt::Key_Return);
+        QVERIFY(rig.oryn.sees("Remove friend"));
+        QVERIFY(played.isEmpty());
     }
 
     void ownAccountsAreLinkedFromBothSides()
