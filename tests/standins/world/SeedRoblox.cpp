@@ -38,7 +38,8 @@ void seedGames(RobloxState &roblox)
         game.description = "Welcome to " + game.name + "!\n\nTeam up with friends, explore a world that changes with "
                          + "every season and unlock more than a hundred rewards.\n\nNew this week:\n• Two new areas\n• "
                            "Daily quests\n"
-                         + "• Faster loading on every device";
+                         + "• Faster loading on every device\n\nLike the game and join our group for a free starter "
+                           "pack. The next update arrives on Saturday, with a new event for the whole server.";
         game.creator = experience.creator;
         game.creatorVerified = index % 3 == 0;
         game.genre = experience.genre;
