@@ -18,4 +18,7 @@ std::optional<double> number(QStringView text);
 /// Nothing for an empty text.
 std::optional<QString> nonEmpty(const std::optional<QString> &text);
 
+/// As a reader counts them: an emoji is one, however many code units it takes.
+int characterCount(const QString &text);
+
 } // namespace Text

@@ -1,9 +1,8 @@
 #include "discord/DiscordActivity.h"
 
 #include "core/Stored.h"
+#include "core/Text.h"
 #include "roblox/web/RobloxSite.h"
-
-#include <QTextBoundaryFinder>
 
 using namespace Qt::StringLiterals;
 
@@ -11,15 +10,6 @@ namespace {
 
 const QString logoImage = "oryn";
 const QString logoText = "Oryn";
-
-int charactersIn(const QString &text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    while (finder.toNextBoundary() > 0)
-        ++count;
-    return count;
-}
 
 QString andMore(qsizetype count)
 {
@@ -34,7 +24,8 @@ QString DiscordActivity::activityLine(const QStringList &names, int limit)
         return "In the launcher";
     const QString first = "Playing " + names[0];
     if (names.size() > 1) {
-        if (const QString both = first + " & " + names[1] + andMore(names.size() - 2); charactersIn(both) <= limit)
+        if (const QString both = first + " & " + names[1] + andMore(names.size() - 2);
+            Text::characterCount(both) <= limit)
             return both;
     }
     return first + andMore(names.size() - 1);

@@ -1,24 +1,13 @@
 #include "views/roblox/game/GameSummary.h"
 
+#include "core/Text.h"
 #include "views/theme/Format.h"
-
-#include <QTextBoundaryFinder>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int shortDescriptionLength = 300;
-
-/// As a reader counts them: descriptions are full of emoji, which take several code units each.
-int charactersIn(const QString &text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    while (finder.toNextBoundary() > 0)
-        ++count;
-    return count;
-}
 
 QVariantList statsOf(const RobloxGameDetails &details, const QDateTime &now)
 {
@@ -47,6 +36,6 @@ GameSummary GameSummary::of(const RobloxGameDetails &details, const QDateTime &n
             .rating = rating ? QString(QString::number(*rating) + '%') : QString(),
             .playing = Format::compact(details.playing) + " playing",
             .description = details.description,
-            .longDescription = charactersIn(details.description) > shortDescriptionLength,
+            .longDescription = Text::characterCount(details.description) > shortDescriptionLength,
             .stats = statsOf(details, now)};
 }
