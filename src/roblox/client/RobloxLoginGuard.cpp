@@ -6,6 +6,7 @@
 #include "core/Text.h"
 
 #include <QFile>
+#include <QScopedValueRollback>
 
 using namespace Qt::StringLiterals;
 
@@ -53,6 +54,8 @@ void RobloxLoginGuard::prepare(const QSet<QString> &altUserIds)
 {
     // What a client that has just ended left behind must not become the next snapshot.
     tick();
+    if (m_finalCheckIsDue)
+        restoreIfChanged();
     refreshAppLogin();
     if (m_protecting)
         return;
@@ -90,6 +93,7 @@ void RobloxLoginGuard::tick()
 /// The system may write a client's cookies a moment after the client has ended.
 Task<> RobloxLoginGuard::finalCheck(CancelToken cancel)
 {
+    const QScopedValueRollback due(m_finalCheckIsDue, true);
     co_await m_clock.sleep(checkInterval, cancel);
     restoreIfChanged();
     refreshAppLogin();

@@ -56,6 +56,7 @@ private:
     Clock &m_clock;
     std::optional<AppLogin> m_appLogin;
     bool m_protecting = false;
+    bool m_finalCheckIsDue = false;
     QList<ClientPid> m_guarded;
     std::optional<Snapshot> m_snapshot;
     /// The repeating check while protecting, then the final one.

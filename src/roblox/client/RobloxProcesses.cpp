@@ -87,9 +87,7 @@ std::optional<ClientPid> RobloxProcesses::findForUser(const QString &userId, con
     const auto held = holders();
     if (held.isEmpty())
         return std::nullopt;
-    for (const RobloxLog::File &log : RobloxLog::playerLogs(m_logsDir)) {
-        if (now - log.modified >= oldestLog)
-            break;
+    for (const RobloxLog::File &log : RobloxLog::playerLogs(m_logsDir, now - oldestLog)) {
         // Only the last user counts: a window that another account has taken over is that account's now.
         if (const auto client = holderOf(log.path, held); client && RobloxLog::lastUser(log.path) == userId)
             return client;

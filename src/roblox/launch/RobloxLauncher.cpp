@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/Observable.h"
+#include "roblox/client/AltUserIds.h"
 #include "roblox/web/LauncherError.h"
 
 using namespace Qt::StringLiterals;
@@ -104,10 +105,7 @@ Task<> RobloxLauncher::runJob(QString app, std::optional<QString> status, Starts
         showStatus(status);
     co_await prepare(cancel);
 
-    QSet<QString> altUserIds;
-    for (const Account &alt : m_use.accounts.alts(m_roblox.id()))
-        altUserIds << alt.userId;
-    m_use.app.loginGuard.prepare(altUserIds);
+    m_use.app.loginGuard.prepare(altUserIds(m_use.accounts));
 
     const QStringList lines = co_await starts(app, cancel);
     if (!lines.isEmpty())

@@ -13,14 +13,6 @@ constexpr char lookupRegionKey[] = "lookupRegion";
 
 } // namespace
 
-QSet<QString> altUserIds(const AccountStore &accounts)
-{
-    QSet<QString> ids;
-    for (const Account &alt : accounts.alts(Roblox::gameId))
-        ids << alt.userId;
-    return ids;
-}
-
 ActivityWatcher::ActivityWatcher(Dependencies dependencies)
     : m_uses(std::move(dependencies))
     , m_historyFile(m_uses.folder + "/history.json")

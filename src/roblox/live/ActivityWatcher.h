@@ -1,13 +1,10 @@
 #pragma once
 
-#include "accounts/AccountStore.h"
 #include "platform/Workspace.h"
+#include "roblox/client/AltUserIds.h"
 #include "roblox/live/MainLogFollower.h"
 #include "roblox/web/RobloxAPI.h"
 #include "roblox/web/RobloxSession.h"
-
-/// The Roblox user ids of the stored alts.
-QSet<QString> altUserIds(const AccountStore &accounts);
 
 /// Learns from the player logs which server the main account is in, and keeps the history of its visits.
 class ActivityWatcher : public QObject {

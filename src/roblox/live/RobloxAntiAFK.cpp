@@ -125,7 +125,8 @@ Task<std::optional<IdleState>> RobloxAntiAFK::idleState(Pid pid, CancelToken can
         m_logFiles.insert(pid, *log);
     }
     const auto state = co_await inBackground(std::bind(IdleState::read, m_logFiles.value(pid)), cancel);
-    co_return state &&m_uses.clock.now() - state->seen < sampleStaleAfter ? state : std::nullopt;
+    const bool isFresh = state && m_uses.clock.now() - state->seen < sampleStaleAfter;
+    co_return isFresh ? state : std::nullopt;
 }
 
 void RobloxAntiAFK::learn(Pid pid, const IdleState &state)

@@ -33,8 +33,9 @@ QList<Request> usersIn(const HttpResponse &response)
 
 void sortByDisplayName(QList<Request> &users)
 {
-    // Folded here, because a collator for the C locale can't be made to ignore case.
-    std::ranges::stable_sort(users, QCollator(), [](const Request &user) { return user.displayName.toCaseFolded(); });
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::ranges::stable_sort(users, collator, &Request::displayName);
 }
 
 int rankOf(const RobloxFriend &user)

@@ -147,6 +147,19 @@ private slots:
         QCOMPARE(contentOf(LoginFiles::cookies()), "newer session");
     }
 
+    void aLaunchBeforeTheFinalCheckKeepsTheAppsOwnLogin()
+    {
+        RobloxAppRig rig;
+        signInApp();
+        rig.clients.quit(startGuarded(rig, 2).pid);
+        rig.app.loginGuard.tick();
+        writeFile(LoginFiles::cookies(), "the ended client's session, written late");
+
+        startGuarded(rig, 2);
+        rig.clock.advance(3s);
+        QCOMPARE(contentOf(LoginFiles::cookies()), ownCookies);
+    }
+
     void guardsOnlyWhatItCouldRead()
     {
         RobloxAppRig rig;
