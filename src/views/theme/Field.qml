@@ -24,6 +24,9 @@ T.TextField {
 
     Accessible.name: placeholderText
 
+    // Return submits the field, and must not reach the page's default button instead.
+    Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+
     background: FieldBackground { focused: root.activeFocus }
 
     PlainText {
