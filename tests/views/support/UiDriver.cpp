@@ -22,7 +22,7 @@ void fail(const QString &message, UiDriver::Place place = UiDriver::Place::curre
 
 QPointF centreIn(const QQuickItem *item, const QQuickItem *other)
 {
-    return item->mapToItem(other, item->boundingRect().center());
+    return item->mapToItem(other, QPointF(item->width() / 2, item->height() / 2));
 }
 
 void scrollIntoView(const QQuickItem *item)

@@ -61,7 +61,8 @@ private slots:
         oryn.click("Remove all");
         QVERIFY(oryn.seesPart("No flags yet."));
         QVERIFY(!oryn.isEnabled("Clear"));
-        QCOMPARE(contentOf(world.services().robloxPaths.support() + "/fastflags.json").simplified().replace(' ', ""), "{}");
+        QCOMPARE(contentOf(world.services().robloxPaths.support() + "/fastflags.json").simplified().replace(' ', ""),
+                 "{}");
     }
 
     void addsByReturnWithoutPlaying()
@@ -78,8 +79,9 @@ private slots:
         oryn.press(Qt::Key_Return);
         QCOMPARE(store.flags(), (Flags{{"FFlagA", ""}}));
         QCOMPARE(oryn.property("FFlagName", "text"), "");
-        oryn.click({"flagValue", "FFlagA"});
+        oryn.fill("flagValue", "1");
         oryn.press(Qt::Key_Return);
+        QCOMPARE(store.flags(), (Flags{{"FFlagA", "1"}}));
         QVERIFY(!launched);
     }
 

@@ -1,6 +1,7 @@
 #include "standins/desktop/OpenedItems.h"
 #include "views/window/OrynWindow.h"
 
+#include <QDir>
 #include <QTest>
 
 namespace {
@@ -47,9 +48,9 @@ private slots:
                 QVERIFY2(oryn.property(chip, "current").toBool(), chip);
             }
             // Backwards, because a switch hides or disables rows below it.
-            for (const char *title : {"Show server location", "Alts in background", "Low graphics for alts", "Auto-rejoin",
-                                      "Anti-AFK", "Show Join server button", "Show Roblox experience", "Multiple instances",
-                                      "Keep Roblox on the public version"}) {
+            for (const char *title : {"Show server location", "Alts in background", "Low graphics for alts",
+                                      "Auto-rejoin", "Anti-AFK", "Show Join server button", "Show Roblox experience",
+                                      "Multiple instances", "Keep Roblox on the public version"}) {
                 oryn.click(title);
                 expected[title] = !expected[title];
                 QVERIFY2(switches(world.services()) == expected, title);
@@ -93,6 +94,7 @@ private slots:
         services.rejoiner.report("Sent fern back.");
         QVERIFY(oryn.sees("Sent fern back."));
 
+        QVERIFY(QDir().mkpath(services.robloxPaths.logsDir()));
         oryn.click({"Open", "Roblox logs"});
         QTRY_COMPARE(opened.all(), QStringList{services.robloxPaths.logsDir()});
     }
