@@ -3,6 +3,7 @@
 #include "app/AppViews.h"
 #include "core/Version.h"
 #include "platform/SingleInstance.h"
+#include "selftest/SelfTest.h"
 #include "views/shell/IconRenderer.h"
 
 #include <QGuiApplication>
@@ -55,6 +56,8 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationVersion(Version::name);
     try {
         if (const auto status = IconRenderer::runIfRequested({argv, argv + argc}))
+            return *status;
+        if (const auto status = SelfTest::runIfRequested(argc, argv))
             return *status;
         return runWindow(argc, argv);
     } catch (const std::exception &error) {

@@ -18,6 +18,12 @@ QString andMore(qsizetype count)
 
 } // namespace
 
+DiscordActivity::Game DiscordActivity::Game::of(const RobloxSession &visit)
+{
+    const bool isPrivate = (visit.linkPlaceId && visit.linkCode) || (visit.accessPlaceId && visit.accessCode);
+    return {.placeId = visit.placeId, .jobId = visit.jobId, .privateServer = isPrivate};
+}
+
 QString DiscordActivity::activityLine(const QStringList &names, int limit)
 {
     if (names.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Endpoints.h"
+#include "roblox/web/RobloxSession.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -14,6 +15,8 @@ struct Game {
     qint64 placeId = 0;
     std::optional<QString> jobId;
     bool privateServer = false;
+
+    static Game of(const RobloxSession &visit);
 
     bool operator==(const Game &) const = default;
 };

@@ -46,8 +46,5 @@ Task<std::optional<GameInProgress>> MainGameFinder::currentGame(CancelToken canc
 std::optional<GameInProgress> MainGameFinder::visitedGame() const
 {
     const auto &visit = m_activity.current();
-    if (!visit)
-        return std::nullopt;
-    const bool isPrivate = (visit->linkPlaceId && visit->linkCode) || (visit->accessPlaceId && visit->accessCode);
-    return GameInProgress{.placeId = visit->placeId, .jobId = visit->jobId, .privateServer = isPrivate};
+    return visit ? std::optional(GameInProgress::of(*visit)) : std::nullopt;
 }

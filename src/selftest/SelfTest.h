@@ -1,0 +1,12 @@
+#pragma once
+
+#include <optional>
+
+/// The console modes. They need no display and change none of the user's data, so they can run beside an open Oryn.
+namespace SelfTest {
+
+/// Carries out "--private-servers PLACE", or else "--self-test", and gives the exit status; nothing when the arguments
+/// ask for neither. Call it before there is an application object.
+std::optional<int> runIfRequested(int argc, char **argv);
+
+} // namespace SelfTest
