@@ -1,5 +1,6 @@
 // oryn-demo PROGRAM [ARGUMENT...]: seeds the sandbox's home folder, then serves the stand-ins while Oryn runs.
 
+#include "standins/world/DemoSeed.h"
 #include "standins/world/World.h"
 
 #include <QGuiApplication>
@@ -19,6 +20,9 @@ int main(int argc, char **argv)
 
     World world(World::Keychain::Real);
     world.seedDemo();
+    // The self-test has more to check while the main account is playing.
+    if (arguments.contains("--self-test"))
+        world.robloxClients.start(DemoSeed::robloxMain, RobloxJoinTarget::place(DemoSeed::robloxPlace(0)));
 
     QProcess oryn;
     oryn.setProcessChannelMode(QProcess::ForwardedChannels);
