@@ -1,4 +1,5 @@
 #include "platform/System.h"
+#include "standins/roblox/RobloxStandIn.h"
 #include "support/Await.h"
 #include "support/Scratch.h"
 
@@ -34,6 +35,32 @@ private slots:
         oryn.kill();
         oryn.waitForFinished();
         QVERIFY(mapped.contains("libQt6Quick") && !mapped.contains(ORYN_BUILD));
+    }
+
+    void itsSignInSheetOpensWithTheBuildFolderGone()
+    {
+        if (QProcess::execute("unshare", {"-rm", "mount", "-t", "tmpfs", "none", ORYN_BUILD}) != 0)
+            QSKIP("This system allows no mount namespace to hide the build folder in.");
+        RobloxStandIn roblox;
+        Endpoints endpoints;
+        roblox.attach(endpoints);
+        const QString file = QDir::temp().filePath("endpoints.json");
+        writeFile(file, endpoints.overridesJson());
+
+        // In the namespace every user is root, for whom the web engine won't start its own sandbox.
+        QProcess oryn;
+        oryn.setWorkingDirectory(QDir::homePath());
+        oryn.start("env", {"ORYN_ENDPOINTS=" + file, "QTWEBENGINE_DISABLE_SANDBOX=1", "unshare", "-rm", "sh", "-c",
+                           "mount -t tmpfs none \"$0\" && exec \"$1\"", ORYN_BUILD, m_prefix + "/bin/oryn"});
+
+        // Accounts, "Add account", Roblox. Nothing outside tells when a page is ready, so the clicks are repeated.
+        const QString clicks = "search --onlyvisible --name ^Oryn$ mousemove --window %1 32 697 click 1 sleep 0.5 "
+                               "mousemove --window %1 1120 98 click 1 sleep 0.5 "
+                               "mousemove --window %1 600 365 click 1 sleep 1";
+        QVERIFY(eventually([&] {
+            QProcess::execute("xdotool", clicks.split(' '));
+            return !roblox.server(Service::RobloxSite).requests("/login").isEmpty();
+        }));
     }
 
     void aProgramInItsPlaceFindsTheSignInPlugin()
