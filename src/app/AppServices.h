@@ -75,5 +75,4 @@ public:
 
 private:
     bool m_started = false;
-    CancelSource m_lifetime;
 };
