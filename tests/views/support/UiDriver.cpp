@@ -45,6 +45,20 @@ void scrollIntoView(const QQuickItem *item)
     }
 }
 
+/// An item that has appeared since the last frame lies in its layout's corner, where it would take a click.
+void finishLayouts(QQuickWindow &window)
+{
+    QList<QPointer<QQuickItem>> layouts;
+    for (QQuickItem *item : ItemFinder::visibleItems(window, false)) {
+        if (item->inherits("QQuickLayout"))
+            layouts << item;
+    }
+    for (const auto &layout : std::as_const(layouts)) {
+        if (layout)
+            layout->ensurePolished();
+    }
+}
+
 } // namespace
 
 UiDriver::UiDriver()
@@ -152,10 +166,8 @@ void UiDriver::scrollTo(const Target &target, Place place)
 
 void UiDriver::click(const Target &target, Place place)
 {
-    if (const auto point = aim(target, true, place)) {
-        QTest::mouseMove(m_window, *point);
+    if (const auto point = aim(target, true, place))
         QTest::mouseClick(m_window, Qt::LeftButton, {}, *point);
-    }
 }
 
 void UiDriver::rightClick(const Target &target, Place place)
@@ -254,7 +266,10 @@ std::optional<QPoint> UiDriver::aim(const Target &target, bool usable, Place pla
     while (const QPointer item = require(target, usable, place)) {
         scrollIntoView(item);
         const QPointF before = item ? centreIn(item, nullptr) : QPointF();
+        if (usable && m_window->contentItem()->contains(before))
+            QTest::mouseMove(m_window, before.toPoint());
         settle();
+        finishLayouts(*m_window);
         if (!item || !item->isVisible() || centreIn(item, nullptr) != before)
             continue;
         if (m_window->contentItem()->contains(before))

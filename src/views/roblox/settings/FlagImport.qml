@@ -19,7 +19,7 @@ ColumnLayout {
         weight: Font.Bold
     }
     PlainText {
-        text: "Paste a JSON object, e.g. from Bloxstrap."
+        text: "Paste a JSON object."
         size: Theme.callout
         color: Theme.muted
     }
