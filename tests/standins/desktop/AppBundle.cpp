@@ -3,8 +3,10 @@
 #include "platform/Bundle.h"
 #include "platform/GameSpawn.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QThread>
 
 using namespace Qt::StringLiterals;
 
@@ -53,7 +55,16 @@ QString AppBundle::writeInto(const QString &folder) const
 platform::Pid AppBundle::start(const QStringList &arguments) const
 {
     const auto info = platform::Bundle::info(u"%1/%2.app"_s.arg(applications(), name));
-    return platform::GameSpawn::run({.executable = info.executable.value(), .arguments = arguments});
+    const platform::Pid pid = platform::GameSpawn::run({.executable = info.executable.value(), .arguments = arguments});
+    // Spawning returns a moment before the kernel has given the process its new program and command line.
+    const QDeadlineTimer deadline(10'000);
+    QFile commandLine(u"/proc/%1/cmdline"_s.arg(pid));
+    while (commandLine.open(QIODevice::ReadOnly) && !commandLine.readAll().startsWith(info.executable->toUtf8())
+           && !deadline.hasExpired()) {
+        commandLine.close();
+        QThread::msleep(1);
+    }
+    return pid;
 }
 
 platform::Pid startWindowsProgram(const QString &windowsPath)
