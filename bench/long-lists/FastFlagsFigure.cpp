@@ -29,7 +29,10 @@ void measureFastFlagsEditor(Figures &figures)
                                services.antiAFK, services.rejoiner, services.discord, *services.platform.desktop,
                                services.clock});
     ViewEngine engine(services.http);
-    QQmlComponent component(&engine, ViewRegistry::sourceOfType("Oryn.Roblox.Settings.FastFlagsView"));
+    QQmlComponent component(&engine);
+    component.setData("import Oryn.Roblox.Settings; import Oryn.Theme\n"
+                      "ScrollPage { id: page; required property var views; FastFlagsView { views: page.views } }",
+                      QUrl("qrc:/Page.qml"));
     QQuickWindow window;
     // High enough to show rows of the list below the presets.
     window.resize(900, 900);

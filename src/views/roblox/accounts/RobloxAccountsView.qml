@@ -5,7 +5,7 @@ import Oryn.Roblox.Accounts
 import Oryn.Roblox.Home
 import Oryn.Theme
 
-ScrollPage {
+ColumnLayout {
     id: root
 
     required property RobloxAccountsViews views
@@ -13,9 +13,7 @@ ScrollPage {
     readonly property JoinModel join: views.join(chosen)
     readonly property SavedServersModel servers: views.servers(root)
 
-    topPadding: 14
-    maximumWidth: 1100
-    showsScrollBar: false
+    spacing: 22
 
     PageHeader {
         title: "Accounts"

@@ -6,7 +6,7 @@ import Oryn.Roblox.Game
 import Oryn.Theme
 
 // One experience: what it is, the ways into it, and its servers.
-ScrollPage {
+ColumnLayout {
     id: root
 
     required property RobloxGameViews views
@@ -17,9 +17,7 @@ ScrollPage {
 
     signal backRequested
 
-    topPadding: 14
-    maximumWidth: 1100
-    showsScrollBar: false
+    spacing: 22
 
     PillButton {
         kind: PillButton.Ghost

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Oryn.Roblox.Home
 import Oryn.Theme
 
-ScrollPage {
+ColumnLayout {
     id: root
 
     required property RobloxViews views
@@ -15,10 +15,7 @@ ScrollPage {
     signal gameRequested(placeId: string)
     signal accountsRequested
 
-    topPadding: 14
-    maximumWidth: 1100
     spacing: 30
-    showsScrollBar: false
 
     MainAccountCard {
         views: root.views

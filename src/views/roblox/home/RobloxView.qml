@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Oryn.Roblox.Home
 import Oryn.Theme
 
-// The header and the tabs stay in place; the page below them scrolls by itself.
+// The frame of every Roblox page: the header, the tabs, and a tab or an experience below them.
 FocusScope {
     id: root
 
@@ -37,15 +37,18 @@ FocusScope {
         else if (page.complete)
             loadPage()
     }
-    onPlaceIdChanged: loadPage()
+    onPlaceIdChanged: {
+        loadPage()
+        scroller.contentY = 0
+    }
     Component.onCompleted: loadPage()
 
-    ColumnLayout {
-        id: top
-        x: Math.round((root.width - width) / 2)
-        y: 24
-        width: Math.min(root.width, 1100) - 48
-        spacing: 22
+    ScrollPage {
+        id: scroller
+        objectName: "robloxScroller"
+        anchors.fill: parent
+        maximumWidth: 1100
+        showsScrollBar: false
 
         RobloxHeader {
             model: root.model
@@ -56,12 +59,11 @@ FocusScope {
             selection: root.tab
             onSelected: tab => root.tab = tab
         }
-    }
-    ViewLoader {
-        id: page
-        anchors.fill: parent
-        anchors.topMargin: top.y + top.height + 8
-        registry: root.views.registry
+        ViewLoader {
+            id: page
+            Layout.fillWidth: true
+            registry: root.views.registry
+        }
     }
     Connections {
         target: page.item

@@ -5,13 +5,13 @@ import QtQuick.Layouts
 import Oryn.Roblox.Settings
 import Oryn.Theme
 
-TabPage {
+ColumnLayout {
     id: root
 
     required property RobloxSettingsViews views
     readonly property FastFlagsModel model: views.fastFlags(root)
 
-    objectName: "fastFlagsPage"
+    spacing: 22
 
     PageHeader {
         title: "FastFlags"
@@ -53,7 +53,6 @@ TabPage {
             }
             LongList {
                 id: flags
-                page: root
                 source: root.model.visibleKeys
                 rowHeight: 47
                 emptyText: root.model.count === 0 ? "No flags yet. Pick a preset above or add one manually." : ""

@@ -8,7 +8,6 @@ import Oryn.Theme
 Item {
     id: root
 
-    required property Flickable page
     required property RowWindow source
     required property int rowHeight
     // Stands in for the rows unless it is empty.
@@ -17,10 +16,19 @@ Item {
 
     // Beyond each edge, so that Tab always finds a next row.
     readonly property int spareRows: 3
-    readonly property real scrolled: page.contentY
-    readonly property real viewportHeight: page.height
+    // Null until the list has been put into the page.
+    readonly property Flickable page: {
+        let item = parent
+        while (item && !(item instanceof Flickable))
+            item = item.parent
+        return item as Flickable
+    }
+    readonly property real scrolled: page ? page.contentY : 0
+    readonly property real viewportHeight: page ? page.height : 0
 
     function followPage() {
+        if (!page)
+            return
         const hidden = page.contentY - mapToItem(page.contentItem, 0, 0).y
         source.show(Math.floor(hidden / rowHeight) - spareRows, Math.ceil(page.height / rowHeight) + 2 * spareRows + 1)
     }

@@ -5,12 +5,14 @@ import QtQuick.Layouts
 import Oryn.Roblox.Settings
 import Oryn.Theme
 
-TabPage {
+ColumnLayout {
     id: root
 
     required property RobloxSettingsViews views
     readonly property ModsModel model: views.mods(root)
     readonly property bool idle: !model.applying && !model.removing
+
+    spacing: 22
 
     PageHeader {
         title: "Mods"
@@ -59,7 +61,6 @@ TabPage {
             }
             LongList {
                 id: files
-                page: root
                 source: root.model.mods
                 rowHeight: 35
                 emptyText: root.model.loaded && source.total === 0 ? "No mod files yet." : ""

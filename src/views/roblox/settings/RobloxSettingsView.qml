@@ -1,13 +1,16 @@
 import QtQuick
+import QtQuick.Layouts
 import Oryn.Roblox.Settings
 import Oryn.Theme
 
-TabPage {
+ColumnLayout {
     id: root
 
     required property RobloxSettingsViews views
     readonly property RobloxSettingsModel model: views.settings(root)
     readonly property AntiAFKModel antiAFK: views.antiAFK(root)
+
+    spacing: 22
 
     PageHeader {
         title: "Settings"

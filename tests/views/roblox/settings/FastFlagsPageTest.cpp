@@ -120,7 +120,7 @@ private slots:
         oryn.type("x");
         QVERIFY(store.flags()["FInt1030"].contains('x'));
 
-        QQuickItem *page = oryn.find("fastFlagsPage");
+        QQuickItem *page = oryn.find("robloxScroller");
         page->setProperty("contentY", page->property("contentHeight").toReal() - page->height());
         QVERIFY(oryn.sees("FInt5999"));
 
