@@ -1,5 +1,4 @@
 import QtQuick
-import Oryn.Shell
 import Oryn.Theme
 
 DashedBorder {
