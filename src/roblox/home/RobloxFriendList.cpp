@@ -13,7 +13,7 @@ RobloxFriendList::RobloxFriendList(RobloxFriends &web, AccountStore &store)
 Task<> RobloxFriendList::loadFriends(std::optional<Account> account, bool force, CancelToken cancel)
 {
     const auto id = account ? std::optional(account->id) : std::nullopt;
-    if (!force && m_state.friendsFor == id && !m_state.friends.isEmpty())
+    if (!force && m_state.friendsFor == id && !m_state.friends.isEmpty() && !m_state.error)
         co_return;
     cancel = cancel | m_load.next();
     if (std::exchange(m_askedFor, id) != id)

@@ -75,7 +75,8 @@ private slots:
         awaited(list.loadFriends(rig.first, true, {}));
         QCOMPARE(list.friendsError(), "Couldn't load friends.");
         QCOMPARE(list.friends().size(), 5);
-        awaited(list.loadFriends(rig.first, true, {}));
+        // The list that was kept must not keep the error alive.
+        awaited(list.loadFriends(rig.first, false, {}));
         QVERIFY(!list.friendsError() && !list.loadingFriends());
 
         awaited(list.loadFriends(std::nullopt, false, {}));

@@ -29,6 +29,7 @@ RowLayout {
         id: newValue
         implicitWidth: 140
         placeholderText: "Value"
+        maximumLength: 2147483647
         onAccepted: root.add()
     }
     PillButton {
