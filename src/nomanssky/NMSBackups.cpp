@@ -68,7 +68,7 @@ Task<> NMSBackups::restore(Entry entry, CancelToken cancel)
 
 NMSBackups::Entry NMSBackups::write(const NMSSlot &slot, const QString &reason, const QDateTime &time) const
 {
-    const QString name = u"%1 %2 %3"_s.arg(Stored::isoText(time).replace(':', '-'), slot.name(), reason);
+    const QString name = u"%1 %2 %3"_s.arg(freeStamp(time), slot.name(), reason);
     Entry entry{m_root + '/' + name};
     if (Files::exists(entry.dir))
         throw FileError("create", entry.dir, std::make_error_code(std::errc::file_exists));
@@ -83,6 +83,17 @@ NMSBackups::Entry NMSBackups::write(const NMSSlot &slot, const QString &reason, 
     Files::replace(partial + originFile, slot.folder().toUtf8());
     Files::rename(partial, entry.dir);
     return entry;
+}
+
+/// A second backup within the same second, a double click or a restore's own, takes the next number after the
+/// stamp. The space that ends a plain stamp sorts before the "-", so the names still sort in the order they were made.
+QString NMSBackups::freeStamp(const QDateTime &time) const
+{
+    const QString stamp = Stored::isoText(time).replace(':', '-');
+    QString free = stamp;
+    for (int number = 2; !NMSFiles::matching(m_root, free + " *").isEmpty(); ++number)
+        free = stamp + '-' + QString::number(number);
+    return free;
 }
 
 void NMSBackups::putBack(const Entry &entry, const QDateTime &time) const

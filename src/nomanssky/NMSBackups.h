@@ -41,6 +41,7 @@ public:
     Task<> restore(Entry entry, CancelToken cancel);
 
 private:
+    QString freeStamp(const QDateTime &time) const;
     Entry write(const NMSSlot &slot, const QString &reason, const QDateTime &time) const;
     void putBack(const Entry &entry, const QDateTime &time) const;
     void prune(qsizetype keep, const QList<Entry> &spared) const;

@@ -165,11 +165,35 @@ private slots:
         QCOMPARE(failureWithRoomFor(20, backUp), "Couldn't save origin.txt (File too large).");
         QCOMPARE(failureOf(rig.backups.backup({rig.profile + "/save9.hg"}, "manual", {})),
                  "Couldn't copy save9.hg (No such file or directory).");
-        rig.clock.setNow(rig.clock.now().addSecs(-1));
-        QCOMPARE(failureOf(backUp()), "Couldn't create " + listed.first().name() + " (File exists).");
 
         QCOMPARE(rig.backups.list(), listed);
         QCOMPARE(filesBelow(rig.backups.root()), before);
+    }
+
+    /// A double click on Back up, then restores of the backups just made, all within the second of the last backup.
+    void backupsWithinOneSecondTakeTheNextNames()
+    {
+        Rig rig;
+        rig.fillBackups();
+        rig.clock.setNow(rig.clock.now().addSecs(-1));
+        const NMSSlot live{rig.steam.writeSave("st_1", "save2.hg", "first")};
+        awaited(rig.backups.backup(live, "manual", {}));
+        rig.steam.writeSave("st_1", "save2.hg", "second");
+        const auto second = awaited(rig.backups.backup(live, "manual", {}));
+        rig.steam.writeSave("st_1", "save2.hg", "third");
+        awaited(rig.backups.restore(second, {}));
+        awaited(rig.backups.restore(rig.backups.list().first(), {}));
+
+        const QString stamp = "2025-03-04T12-35-35Z";
+        QStringList listed;
+        for (const auto &entry : rig.backups.list().mid(0, 6))
+            listed << entry.name() + ": " + contentOf(entry.dir + "/save2.hg");
+        QCOMPARE(listed, QStringList({stamp + "-5 save2.hg before-restore: second",
+                                      stamp + "-4 save2.hg before-restore: third", stamp + "-3 save2.hg manual: second",
+                                      stamp + "-2 save2.hg manual: first", stamp + " save2.hg manual: version 40",
+                                      "2025-03-04T12-35-34Z save2.hg manual: version 39"}));
+        QCOMPARE(rig.backups.list().size(), 40);
+        QCOMPARE(contentOf(rig.profile + "/save2.hg"), "third");
     }
 
     void aFailedRestoreLosesNothing_data()
