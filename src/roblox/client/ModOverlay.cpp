@@ -121,21 +121,20 @@ qsizetype ModOverlay::apply() const
 
 void ModOverlay::restore() const
 {
+    // The app may only have been moved, with the mods still in it: the record and the backups wait for its return.
+    const auto app = m_paths.app();
+    if (!app)
+        throw LauncherError(LauncherError::Kind::RobloxMissing);
     const auto manifest = record().load(&ModManifest::fromJson);
     if (!manifest)
         return;
 
-    if (const auto app = m_paths.app()) {
-        const auto version = m_paths.version();
-        if (!version)
-            throw Error("Couldn't read Roblox's version, so the mods and their backups were left as they are.");
-        // An update has replaced the whole app, and the mods with it.
-        if (*version == manifest->robloxVersion)
-            undo(*manifest, resourcesOf(*app));
-    } else {
-        // The app may only have been moved, with the mods still in it.
-        setBackupsAside();
-    }
+    const auto version = m_paths.version();
+    if (!version)
+        throw Error("Couldn't read Roblox's version, so the mods and their backups were left as they are.");
+    // An update has replaced the whole app, and the mods with it.
+    if (*version == manifest->robloxVersion)
+        undo(*manifest, resourcesOf(*app));
 
     // The record goes first: one that outlived its backups could never be undone.
     Files::remove(record().path());
@@ -192,6 +191,5 @@ void ModOverlay::setBackupsAside() const
     for (int copy = 2; Files::exists(place); ++copy)
         place = stem + '-' + QString::number(copy);
     Files::rename(backups(), place);
-    Log::data.error(
-        u"Mod backups that belong to no installed Roblox were kept as %1"_s.arg(QFileInfo(place).fileName()));
+    Log::data.error(u"Mod backups without a record of their mods were kept as %1"_s.arg(QFileInfo(place).fileName()));
 }

@@ -216,7 +216,6 @@ private slots:
             const QString info = rig.bundle + "/Contents/Info.plist";
             writeFile(info, contentOf(info).replace("CFBundleShortVersionString", "Other"));
         }) << true;
-        QTest::newRow("app moved away") << Harm([](RobloxAppRig &rig) { Files::remove(rig.bundle); }) << false;
         QTest::newRow("damaged record") << Harm([](RobloxAppRig &rig) {
             writeFile(support(rig, "mods-applied.json"), "{");
             QCOMPARE(awaited(rig.app.mods.apply({})), 3);
@@ -239,6 +238,29 @@ private slots:
         QVERIFY(filesBelow(rig.paths.support()).values().contains(own));
         if (fails)
             QCOMPARE(contentOf(rig.resource(cursor)), "mod");
+    }
+
+    /// While the app is away its files may still hold the mods, so the record and the backups wait for it.
+    void modsComeOffOnlyWhenTheAppIsBack()
+    {
+        RobloxAppRig rig;
+        addMods(rig);
+        const auto original = rig.appContents();
+        awaited(rig.app.mods.apply({}));
+        const auto kept = filesBelow(rig.paths.support());
+        const QString away = rig.folder.filePath("away");
+        Files::rename(rig.bundle, away);
+
+        QCOMPARE(failureOf(rig.app.mods.restore({})), "Roblox isn't installed.");
+        QCOMPARE(failureOf(rig.app.mods.apply({})), "Roblox isn't installed.");
+        QCOMPARE(filesBelow(rig.paths.support()), kept);
+        QCOMPARE(awaited(rig.app.mods.appliedCount({})), 3);
+
+        Files::rename(away, rig.bundle);
+        awaited(rig.app.mods.restore({}));
+        QCOMPARE(rig.appContents(), original);
+        QCOMPARE(QDir(rig.paths.support()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"Modifications"});
     }
 
     void refusesARecordThatLeavesTheResources()

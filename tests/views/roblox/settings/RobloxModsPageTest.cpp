@@ -65,6 +65,16 @@ private slots:
         openMods(oryn);
         oryn.click("Apply now");
         QVERIFY(oryn.sees("Roblox isn't installed."));
+
+        // Mods applied before the app went away stay recorded until it is back.
+        const QString bundle = RobloxReleases::install();
+        oryn.click("OK");
+        oryn.click("Apply now");
+        QVERIFY(oryn.sees("1 applied"));
+        QVERIFY(QFile::rename(bundle, bundle + ".away"));
+        oryn.click("Remove mods");
+        QVERIFY(oryn.sees("Roblox isn't installed."));
+        QVERIFY(oryn.sees("1 applied"));
     }
 
     void applyWaitsForALaunchThatUpdates()
