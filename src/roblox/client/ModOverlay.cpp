@@ -38,15 +38,56 @@ bool isThere(const QString &path)
     return fs::exists(status);
 }
 
-/// Folders, links and permissions are copied as they are.
+bool isFolder(const QString &path)
+{
+    std::error_code ignored;
+    return fs::is_directory(fs::symlink_status(path.toStdString(), ignored));
+}
+
+/// Where an item waits beside `path` to take its place, or steps out of its way. There is one such name for each
+/// path, so the next change at that path clears what an interrupted one left.
+QString beside(const QString &path, const char *role)
+{
+    const QFileInfo item(path);
+    return u"%1/.oryn-%2-%3"_s.arg(item.path(), QLatin1StringView(role), item.fileName());
+}
+
+void moveInto(const QString &from, const QString &to)
+{
+    try {
+        Files::rename(from, to);
+    } catch (const FileError &error) {
+        throw FileError("replace", to, error.code);
+    }
+}
+
+/// Copies beside `to` and renames the copy into its place, so that, wherever the work stops, `to` holds the old item
+/// or the new one, whole: Roblox can't start over an empty file, and a backup that isn't whole is no backup. Folders,
+/// links and permissions are copied as they are.
 void copyOver(const QString &from, const QString &to)
 {
     Files::makeFolder(QFileInfo(to).path());
-    Files::remove(to);
+    const QString staged = beside(to, "new");
+    Files::remove(staged);
     std::error_code code;
-    fs::copy(from.toStdString(), to.toStdString(), fs::copy_options::recursive | fs::copy_options::copy_symlinks, code);
-    if (code)
+    fs::copy(from.toStdString(), staged.toStdString(), fs::copy_options::recursive | fs::copy_options::copy_symlinks,
+             code);
+    if (code) {
+        std::error_code ignored;
+        fs::remove_all(staged.toStdString(), ignored);
         throw FileError("copy", from, code);
+    }
+    // A rename puts a folder only in the place of an empty one, and nothing else in the place of a folder, so a
+    // folder on either side steps aside for the moment between two renames.
+    if (isThere(to) && (isFolder(to) || isFolder(staged))) {
+        const QString old = beside(to, "old");
+        Files::remove(old);
+        moveInto(to, old);
+        moveInto(staged, to);
+        Files::remove(old);
+    } else {
+        moveInto(staged, to);
+    }
 }
 
 /// Refuses a path that leaves the resources, by its names or through a linked folder.
@@ -149,6 +190,8 @@ void ModOverlay::undo(const ModManifest &manifest, const QString &resources) con
     // Backwards, in case a linked folder has given one file two names.
     for (auto entry = manifest.files.rbegin(); entry != manifest.files.rend(); ++entry) {
         const QString target = targetOf(entry->path, resources);
+        for (const char *role : {"new", "old"})
+            Files::remove(beside(target, role));
         if (entry->hadOriginal) {
             const QString backup = Files::join(backups(), entry->path);
             if (!isThere(backup))

@@ -7,7 +7,9 @@
 /// The blocking file work behind `ModManager`.
 ///
 /// Whichever step fails, `restore` can still bring back the app as it was: an item is backed up, then recorded, and
-/// only then replaced, and the backups go only after all of them are back in the app.
+/// only then replaced, and the backups go only after all of them are back in the app. Each copy, into the app or into
+/// the backups, is made beside its place and renamed into it, so that even a killed process leaves no item half
+/// written.
 class ModOverlay {
 public:
     explicit ModOverlay(RobloxPaths paths);

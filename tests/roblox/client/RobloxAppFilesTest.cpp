@@ -3,10 +3,12 @@
 #include "roblox/web/LauncherError.h"
 #include "standins/desktop/AppBundle.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <csignal>
 #include <sys/resource.h>
 
+using namespace Qt::StringLiterals;
 using Flags = FastFlagStore::Flags;
 
 namespace {
@@ -36,6 +38,19 @@ auto limitFileSize(rlim_t bytes)
     const rlimit limit{.rlim_cur = bytes, .rlim_max = before.rlim_max};
     setrlimit(RLIMIT_FSIZE, &limit);
     return qScopeGuard([before] { setrlimit(RLIMIT_FSIZE, &before); });
+}
+
+/// Whether the process that changed the mods was killed, rather than ending by itself.
+bool killedChangingMods(const RobloxAppRig &rig, rlim_t bytes, const QString &change)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationDirPath() + "/oryn_mods_once",
+                {rig.folder.path(), QString::number(bytes), change});
+    if (!child.waitForFinished(60'000))
+        qFatal("oryn_mods_once didn't end");
+    if (const QByteArray failure = child.readAll(); child.exitStatus() == QProcess::NormalExit && !failure.isEmpty())
+        qFatal("oryn_mods_once failed: %s", failure.constData());
+    return child.exitStatus() == QProcess::CrashExit;
 }
 
 QString update(RobloxAppRig &rig, QStringList *statuses = nullptr)
@@ -205,6 +220,54 @@ private slots:
         }
         awaited(rig.app.mods.restore({}));
         QCOMPARE(rig.appContents(), original);
+    }
+
+    /// Past its limit on a file's size the system kills a process at that very write, with no chance to tidy up. At
+    /// each such point each of the app's files and each backup is whole: the one before or the one after.
+    void aKilledChangeLeavesEveryFileWhole()
+    {
+        RobloxAppRig rig;
+        addMods(rig);
+        writeFile(rig.resource(ouch), QByteArray(300, 'o'));
+        writeFile(rig.resource(cursor), QByteArray(500, 'c'));
+        const QMap<QString, QByteArray> own{{ouch, QByteArray(300, 'o')}, {cursor, QByteArray(500, 'c')}};
+        writeFile(rig.app.mods.folder() + '/' + ouch, QByteArray(400, 'n'));
+        writeFile(rig.app.mods.folder() + '/' + cursor, QByteArray(600, 'm'));
+        const auto original = rig.appContents();
+        awaited(rig.app.mods.apply({}));
+        const auto modded = rig.appContents();
+        awaited(rig.app.mods.restore({}));
+
+        const auto verifyWhole = [&](rlim_t bytes) {
+            for (const QString &mod : {ouch, cursor, added}) {
+                const QByteArray now = contentOf(rig.resource(mod));
+                const bool whole = now == contentOf(rig.app.mods.folder() + '/' + mod)
+                                || (own.contains(mod) ? now == own[mod] : !Files::exists(rig.resource(mod)));
+                QVERIFY2(whole, qPrintable(u"%1 after a kill at %2 bytes"_s.arg(mod).arg(bytes)));
+            }
+            for (const auto &[path, content] : filesBelow(support(rig, "Backups")).asKeyValueRange()) {
+                if (!QFileInfo(path).fileName().startsWith(".oryn-"))
+                    QCOMPARE(content, own.value(path));
+            }
+        };
+        for (const QString change : {"apply", "restore"}) {
+            for (rlim_t bytes = 0; bytes < 650; bytes += 25) {
+                if (change == "restore")
+                    awaited(rig.app.mods.apply({}));
+                const bool killed = killedChangingMods(rig, bytes, change);
+                QCOMPARE(killed, bytes < (change == "apply" ? 600 : 500));
+                verifyWhole(bytes);
+                if (QTest::currentTestFailed())
+                    return;
+                // What the next change finds, it finishes or takes back.
+                if (change == "apply") {
+                    QCOMPARE(awaited(rig.app.mods.apply({})), 3);
+                    QCOMPARE(rig.appContents(), modded);
+                }
+                awaited(rig.app.mods.restore({}));
+                QCOMPARE(rig.appContents(), original);
+            }
+        }
     }
 
     void noBackupIsLost_data()
