@@ -82,14 +82,14 @@ QStringList suggestedJVM(const MCVersion &version, const MCTarget &target)
     return texts;
 }
 
+/// The first thread is left to the document: a version that needs it asks for it in a rule for "osx", and one that
+/// opens its window through AWT must not have it.
 QStringList forHost(QStringList jvm, const MinecraftHost &host)
 {
     if (!host.isMac()) {
         jvm.removeIf([](const QString &text) { return text == firstThread || text.startsWith("-Xdock:"); });
         return jvm;
     }
-    if (!jvm.contains(firstThread))
-        jvm.prepend(firstThread);
     jvm.prepend("-Xdock:name=Minecraft");
     return jvm;
 }

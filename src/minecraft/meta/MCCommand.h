@@ -33,9 +33,9 @@ struct MCLaunchContext {
 
 namespace MCCommand {
 
-/// The JVM arguments of versions that list none.
-inline constexpr std::array legacyJVM{"-XstartOnFirstThread", "-Djava.library.path=${natives_directory}", "-cp",
-                                      "${classpath}"};
+/// The JVM arguments of versions that list none. These run LWJGL 2, which opens its window through AWT, and on a Mac
+/// "-XstartOnFirstThread" would keep AWT and so the window from ever starting.
+inline constexpr std::array legacyJVM{"-Djava.library.path=${natives_directory}", "-cp", "${classpath}"};
 
 /// Everything that follows the Java executable on the command line. It holds the access token, so it is never logged.
 QStringList arguments(const MCVersion &version, const MCLaunchContext &context, const MinecraftHost &host,

@@ -123,7 +123,6 @@ private slots:
         const QStringList arguments = MCCommand::arguments(version, context, host, arch);
         QCOMPARE(arguments.filter("${"), QStringList());
         QCOMPARE(arguments.filter(QRegularExpression("^-Xm[sx]")), QStringList{"-Xmx1024M"});
-        QCOMPARE(countStarting(arguments, "-XstartOnFirstThread"), host.isMac());
         QCOMPARE(countStarting(arguments, "-Xdock:"), host.isMac());
         QCOMPARE(countStarting(arguments, "-Djava.library.path="), 1);
         QCOMPARE(arguments.value(arguments.indexOf("-cp") + 1), plan.classpath.join(':'));
@@ -133,6 +132,53 @@ private slots:
         const MCVersion merged = MCVersion{.id = version.id, .mainClass = version.mainClass}.merged(version);
         QVERIFY(merged.libraries == version.libraries);
         QCOMPARE(MCCommand::arguments(merged, context, host, arch), arguments);
+    }
+
+    void onlyVersionsThatAskStartOnTheFirstThread_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("hostName");
+        QTest::addColumn<bool>("firstThread");
+        // The older ones open their window through AWT, which the option would block.
+        const QStringList asking{"1.16.5", "1.18.2", "1.20.1", "26.2"};
+        const QStringList notAsking{"1.5.2", "1.6.4", "1.8.9", "1.12.2"};
+        for (const char *host : {"mac", "intel mac", "linux"}) {
+            for (const QString &id : asking + notAsking) {
+                QTest::addRow("%s on %s", qPrintable(id), host)
+                    << "mojang/versions/" + id + ".json" << host << (asking.contains(id) && QString(host) != "linux");
+            }
+        }
+    }
+
+    void onlyVersionsThatAskStartOnTheFirstThread()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, hostName);
+        QFETCH(bool, firstThread);
+        const MinecraftHost host = hostNamed(hostName);
+        const MCVersion version = MCVersion::fromJson(document(file));
+        const MCLaunchContext context{
+            .nativesDir = "/natives", .classpath = {"/a.jar", "/client.jar"}, .memoryMB = 512};
+        const QStringList arguments = MCCommand::arguments(version, context, host, host.native.arch);
+        QCOMPARE(arguments.count("-XstartOnFirstThread"), int(firstThread));
+
+        // A loader takes what its game asks for, in either form of its own document.
+        const MCVersion newerLoader{.id = "loader",
+                                    .mainClass = "Loader",
+                                    .arguments =
+                                        MCVersion::Arguments{.jvm = QList{MCArgument{.values = {"-Dloader"}}}}};
+        const MCVersion olderLoader{.id = "loader", .mainClass = "Loader", .minecraftArguments = "--tweak"};
+        for (const MCVersion &loader : {newerLoader, olderLoader}) {
+            const QStringList merged = MCCommand::arguments(loader.merged(version), context, host, host.native.arch);
+            QCOMPARE(merged.count("-XstartOnFirstThread"), int(firstThread));
+        }
+
+        // Apart from the options that only a Mac's Java knows, every computer starts the game alike.
+        const QStringList onLinux = MCCommand::arguments(version, context, hostNamed("linux"), host.native.arch);
+        QStringList withoutMacOptions = arguments;
+        withoutMacOptions.removeIf(
+            [](const QString &text) { return text == "-XstartOnFirstThread" || text == "-Xdock:name=Minecraft"; });
+        QCOMPARE(onLinux, withoutMacOptions);
     }
 
     void forgesListGivesEveryPlainBuild()

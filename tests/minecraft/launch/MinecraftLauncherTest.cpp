@@ -96,8 +96,9 @@ private slots:
         QCOMPARE(game.classpath().last(), rig.paths.clientJar(version));
         QCOMPARE(game.jvm().filter("-Xm"), QStringList{"-Xmx256M"});
         QVERIFY(game.jvm().join('|').contains("|-Done|-Dtwo=2"));
-        QCOMPARE(game.jvm().count("-XstartOnFirstThread") + game.jvm().count("-Xdock:name=Minecraft"),
-                 host == "mac" ? 2 : 0);
+        // The older version opens its window through AWT, which the first thread would block.
+        QCOMPARE(game.jvm().count("-Xdock:name=Minecraft"), host == "mac");
+        QCOMPARE(game.jvm().count("-XstartOnFirstThread"), host == "mac" && version != "1.5.2");
 
         rig.takeFetched();
         rig.fabric.server.forgetRequests();

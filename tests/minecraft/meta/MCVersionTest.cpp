@@ -161,14 +161,15 @@ private slots:
                                      .merged(version("'minecraftArguments': ' --name  ${auth_player_name}'"));
         const QString rest = "-Djava.library.path=/natives -cp /a.jar:/versions/1.20.1.jar -Dloader Main --name Alex";
         QCOMPARE(commandLine(merged, context()), "-Xmx3072M " + rest);
-        QCOMPARE(commandLine(merged, context(), "mac"), "-Xmx3072M -Xdock:name=Minecraft -XstartOnFirstThread " + rest);
+        QCOMPARE(commandLine(merged, context(), "mac"), "-Xmx3072M -Xdock:name=Minecraft " + rest);
     }
 
     void theCommandLineHasItsOrderAndOneHeapSize()
     {
         const MCVersion newer = version(
             "'arguments': {'default-user-jvm': [{'value': ['-Xms2G', '-Xmx4G', '-XX:+Suggested']}],"
-            "  'jvm': [{'rules': [{'action': 'allow', 'os': {'arch': 'arm64'}}], 'value': '-Darm'},"
+            "  'jvm': [{'rules': [{'action': 'allow', 'os': {'name': 'osx'}}], 'value': ['-XstartOnFirstThread']},"
+            "          {'rules': [{'action': 'allow', 'os': {'arch': 'arm64'}}], 'value': '-Darm'},"
             "          '-cp', '${classpath}', '-Dafter=${unknown}'],"
             "  'game': ['${version_type}', '${auth_session}', {'value': ['-w', '${resolution_width}'],"
             "           'rules': [{'action': 'allow', 'features': {'has_custom_resolution': true}}]}]},"
@@ -184,7 +185,7 @@ private slots:
         QCOMPARE(commandLine(newer, launch), "-Xmx3072M -XX:+Suggested " + rest);
         launch.height = 720;
         QCOMPARE(commandLine(newer, launch, "mac", "arm64"),
-                 "-Xmx3072M -Xdock:name=Minecraft -XstartOnFirstThread -XX:+Suggested -Darm " + rest + " -w 1280");
+                 "-Xmx3072M -Xdock:name=Minecraft -XX:+Suggested -XstartOnFirstThread -Darm " + rest + " -w 1280");
     }
 
     void aValueIsNeverExpandedAgain()
