@@ -8,9 +8,20 @@ namespace {
 
 // Accessibility elements and values are held as `id`, so that they are released like any other object.
 
+/// The system would wait about six seconds for a client that hangs, and anti-AFK asks every client several times a
+/// pass. A window that doesn't answer within this is treated like one that isn't there.
+constexpr float messagingTimeout = 1.0F;
+
+id withTimeout(id element)
+{
+    if (element)
+        AXUIElementSetMessagingTimeout((__bridge AXUIElementRef)element, messagingTimeout);
+    return element;
+}
+
 id applicationElement(Pid pid)
 {
-    return CFBridgingRelease(AXUIElementCreateApplication(pid));
+    return withTimeout(CFBridgingRelease(AXUIElementCreateApplication(pid)));
 }
 
 id attribute(id element, CFStringRef name)
@@ -34,7 +45,8 @@ id standardWindow(Pid pid)
     if (![windows isKindOfClass:NSArray.class])
         return nil;
     for (id window in (NSArray *)windows) {
-        if ([attribute(window, kAXSubroleAttribute) isEqual:NSAccessibilityStandardWindowSubrole])
+        // A timeout belongs to the element that it was set on, so each window gets its own.
+        if ([attribute(withTimeout(window), kAXSubroleAttribute) isEqual:NSAccessibilityStandardWindowSubrole])
             return window;
     }
     return nil;

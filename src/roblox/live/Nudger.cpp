@@ -1,5 +1,7 @@
 #include "roblox/live/Nudger.h"
 
+#include "core/Async.h"
+
 #include <QScopeGuard>
 
 namespace {
@@ -22,7 +24,8 @@ Nudger::Nudger(platform::Windows &windows, platform::Input &input, Clock &clock)
 
 Task<bool> Nudger::activate(platform::Pid pid, CancelToken cancel)
 {
-    if (!m_windows.raise(pid))
+    platform::Windows *windows = &m_windows;
+    if (!co_await inBackground([=] { return windows->raise(pid); }, cancel, &m_requests))
         co_return false;
     for (int poll = 0; poll < raisePolls; ++poll) {
         if (m_windows.frontmost() == pid)

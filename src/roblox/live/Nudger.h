@@ -4,6 +4,8 @@
 #include "platform/Input.h"
 #include "platform/Windows.h"
 
+#include <QThreadPool>
+
 /// Raises other applications' windows and presses keys in them, and tells those keys from the user's own input.
 class Nudger {
 public:
@@ -22,6 +24,8 @@ private:
     Task<> hold(platform::Key key, CancelToken cancel);
 
     platform::Windows &m_windows;
+    /// A client that hangs can keep the system waiting on its windows for a second.
+    QThreadPool m_requests;
     platform::Input &m_input;
     Clock &m_clock;
     std::optional<Instant> m_lastUserInput;

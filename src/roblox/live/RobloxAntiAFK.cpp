@@ -84,7 +84,7 @@ Task<> RobloxAntiAFK::tick(CancelToken cancel)
 {
     cancel = cancel | m_lifetime.token();
     requestTrust(false);
-    const QList<Pid> pids = robloxWindows();
+    const QList<Pid> pids = co_await robloxWindows(cancel);
     const auto isGone = [&](const auto &entry) { return !pids.contains(entry.key()); };
     m_last.removeIf(isGone);
     m_checks.removeIf(isGone);
@@ -106,14 +106,22 @@ Task<> RobloxAntiAFK::tick(CancelToken cancel)
         co_await nudgeAll(plan.due, cancel);
 }
 
-QList<Pid> RobloxAntiAFK::robloxWindows() const
+Task<QList<Pid>> RobloxAntiAFK::robloxWindows(CancelToken cancel)
 {
-    QList<Pid> pids;
-    for (const platform::RunningApplication &client : m_uses.workspace.running(Roblox::bundleId)) {
-        if (m_trusted && m_uses.windows.window(client.pid))
-            pids << client.pid;
-    }
-    return pids;
+    if (!m_trusted)
+        co_return QList<Pid>();
+    const QList<platform::RunningApplication> clients = m_uses.workspace.running(Roblox::bundleId);
+    platform::Windows *windows = &m_uses.windows;
+    co_return co_await inBackground(
+        [=] {
+            QList<Pid> pids;
+            for (const platform::RunningApplication &client : clients) {
+                if (windows->window(client.pid))
+                    pids << client.pid;
+            }
+            return pids;
+        },
+        cancel, &m_requests);
 }
 
 Task<std::optional<IdleState>> RobloxAntiAFK::idleState(Pid pid, CancelToken cancel)
@@ -156,8 +164,10 @@ Task<> RobloxAntiAFK::nudgeAll(QList<Pid> due, CancelToken cancel)
         publish(this, m_lastNudgeAt, now, &RobloxAntiAFK::changed);
         co_await m_uses.clock.sleep(afterNudge, cancel);
     }
-    if (usersApplication && !due.contains(*usersApplication))
-        m_uses.windows.raise(*usersApplication);
+    if (usersApplication && !due.contains(*usersApplication)) {
+        platform::Windows *windows = &m_uses.windows;
+        co_await inBackground([=, pid = *usersApplication] { return windows->raise(pid); }, cancel, &m_requests);
+    }
 }
 
 Task<bool> RobloxAntiAFK::sendKeys(Pid pid, CancelToken cancel)

@@ -57,7 +57,7 @@ signals:
     void changed();
 
 private:
-    QList<platform::Pid> robloxWindows() const;
+    Task<QList<platform::Pid>> robloxWindows(CancelToken cancel);
     Task<std::optional<IdleState>> idleState(platform::Pid pid, CancelToken cancel);
     void learn(platform::Pid pid, const IdleState &state);
     Task<> nudgeAll(QList<platform::Pid> due, CancelToken cancel);
@@ -79,5 +79,7 @@ private:
     QHash<platform::Pid, QString> m_logFiles;
     bool m_started = false;
     bool m_busy = false;
+    /// The windows of a client that hangs keep the system waiting for a second.
+    QThreadPool m_requests;
     CancelSource m_lifetime;
 };

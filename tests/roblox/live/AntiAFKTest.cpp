@@ -1,7 +1,9 @@
 #include "roblox/live/AntiAFKSchedule.h"
 #include "roblox/live/LiveRig.h"
 
+#include <QMutex>
 #include <QRasterWindow>
+#include <QThread>
 
 using namespace Qt::StringLiterals;
 using platform::Pid;
@@ -23,6 +25,49 @@ struct UsersWindow : QRasterWindow {
     void keyPressEvent(QKeyEvent *) override { ++keys; }
 
     int keys = 0;
+};
+
+/// The real windows, noting each call that may keep its thread waiting on a client that hangs.
+struct WatchedWindows : platform::Windows {
+    explicit WatchedWindows(platform::Windows &real)
+        : real(real)
+    {
+    }
+
+    bool isTrusted() const override { return real.isTrusted(); }
+    std::optional<QRect> workArea() const override { return real.workArea(); }
+    std::optional<platform::WindowState> window(Pid pid) const override
+    {
+        note("window");
+        return real.window(pid);
+    }
+    void leaveFullScreen(Pid pid) override
+    {
+        note("leaveFullScreen");
+        real.leaveFullScreen(pid);
+    }
+    void setFrame(Pid pid, const QRect &frame) override
+    {
+        note("setFrame");
+        real.setFrame(pid, frame);
+    }
+    std::optional<Pid> frontmost() const override { return real.frontmost(); }
+    void activate(Pid pid) override { real.activate(pid); }
+    bool raise(Pid pid) override
+    {
+        note("raise");
+        return real.raise(pid);
+    }
+
+    void note(const QString &call) const
+    {
+        const QMutexLocker lock(&mutex);
+        calls << (QThread::currentThread() == qApp->thread() ? call + " on the main thread" : call);
+    }
+
+    platform::Windows &real;
+    mutable QMutex mutex;
+    mutable QStringList calls;
 };
 
 /// The user's window in front, a Roblox window that has long been idle, and a fresh one.
@@ -79,7 +124,9 @@ struct Rig : LiveRig {
     const Pid overdue = startClient(altId).pid;
     const Pid fresh = startClient(mainId).pid;
     UsersWindow user;
-    std::unique_ptr<RobloxAntiAFK> service = openAntiAFK();
+    WatchedWindows watched{windows};
+    std::unique_ptr<RobloxAntiAFK> service = std::make_unique<RobloxAntiAFK>(RobloxAntiAFK::Dependencies{
+        paths.support(), settings, clock, *platform.workspace, watched, *platform.input, app.processes});
 };
 
 struct ScriptedInput : platform::Input {
@@ -116,6 +163,10 @@ private slots:
         QCOMPARE(rig.notes(), {"nudged (Camera wiggle)"});
         QCOMPARE(rig.user.keys, 0);
         QCOMPARE(rig.clients.client(rig.fresh).keys, QStringList());
+
+        const QMutexLocker lock(&rig.watched.mutex);
+        QCOMPARE(rig.watched.calls.filter("main thread"), QStringList());
+        QVERIFY(rig.watched.calls.contains("window") && rig.watched.calls.count("raise") >= 2);
     }
 
     void aNudgeThatDidNotRegisterIsRepeatedMoreSlowly()
