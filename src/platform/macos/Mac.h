@@ -21,10 +21,11 @@ inline NSURL *fileURL(const QString &path)
     return [NSURL fileURLWithPath:path.toNSString()];
 }
 
-/// Nil when the text is no URL.
+/// Nil when the text is no URL. Never a repaired one: built against the macOS 14 SDK, the plain `URLWithString:`
+/// percent-encodes what it can't parse, and the link would no longer be exactly the text that was given.
 inline NSURL *linkURL(const QString &text)
 {
-    return [NSURL URLWithString:text.toNSString()];
+    return [NSURL URLWithString:text.toNSString() encodingInvalidCharacters:NO];
 }
 
 using Completion = void (^)(NSError *);
