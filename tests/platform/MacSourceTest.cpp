@@ -21,6 +21,9 @@ private slots:
             << "Mac.h" << R"(\[NSURL URLWithString:\S+ encodingInvalidCharacters:NO\])" << true;
         QTest::newRow("and never repaired")
             << "*.mm *.h" << R"(\[NSURL URLWithString:(?!\S+ encodingInvalidCharacters:NO\]))" << false;
+        QTest::newRow("an empty path gives no file URL")
+            << "Mac.h" << R"(path\.isEmpty\(\) \? nil : \[NSURL fileURLWithPath:)" << true;
+        QTest::newRow("file URLs come from that one place") << "*.mm" << "fileURLWithPath:" << false;
         QTest::newRow("a client that hangs is given up on within a second")
             << "Windows.mm"
             << R"(messagingTimeout = (0\.\d+|1\.0)F;[\s\S]*AXUIElementSetMessagingTimeout\([^,]+, messagingTimeout\))"

@@ -15,7 +15,7 @@ public:
         @autoreleasepool {
             NSURL *url = fileURL(bundle);
             SecStaticCodeRef code = nullptr;
-            if (SecStaticCodeCreateWithPath((__bridge CFURLRef)url, kSecCSDefaultFlags, &code) != errSecSuccess
+            if (!url || SecStaticCodeCreateWithPath((__bridge CFURLRef)url, kSecCSDefaultFlags, &code) != errSecSuccess
                 || !code)
                 return false;
             const auto releaseCode = qScopeGuard([code] { CFRelease(code); });

@@ -1,5 +1,7 @@
 #include "platform/macos/Mac.h"
 
+#include <stdexcept>
+
 namespace platform::mac {
 
 namespace {
@@ -59,6 +61,8 @@ public:
     {
         @autoreleasepool {
             NSURL *handler = path ? fileURL(*path) : NSBundle.mainBundle.bundleURL;
+            if (!handler)
+                throw std::runtime_error("That application can't be found.");
             NSString *name = scheme.toNSString();
             waitFor(^(Completion done) {
                 [NSWorkspace.sharedWorkspace setDefaultApplicationAtURL:handler

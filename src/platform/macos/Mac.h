@@ -16,9 +16,10 @@ std::unique_ptr<Input> makeInput();
 std::unique_ptr<Desktop> makeDesktop();
 std::unique_ptr<Workspace> makeWorkspace();
 
+/// Nil for an empty path, for which NSURL would raise an exception that nothing here catches.
 inline NSURL *fileURL(const QString &path)
 {
-    return [NSURL fileURLWithPath:path.toNSString()];
+    return path.isEmpty() ? nil : [NSURL fileURLWithPath:path.toNSString()];
 }
 
 /// Nil when the text is no URL. Never a repaired one: built against the macOS 14 SDK, the plain `URLWithString:`

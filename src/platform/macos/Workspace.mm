@@ -150,6 +150,8 @@ public:
     {
         @autoreleasepool {
             NSURL *bundle = fileURL(path);
+            if (!bundle)
+                throw std::runtime_error("That application can't be found.");
             NSURL *url = link ? linkURL(*link) : nil;
             if (link && !url)
                 throw std::runtime_error("That link can't be opened.");
