@@ -30,6 +30,10 @@ private slots:
             << true;
         QTest::newRow("by every application element")
             << "*.mm" << R"((?<!withTimeout\(CFBridgingRelease\()AXUIElementCreateApplication)" << false;
+        QTest::newRow("our link handler goes in again once the launch has finished")
+            << "Workspace.mm"
+            << R"(@\[ NSApplicationWillFinishLaunchingNotification, NSApplicationDidFinishLaunchingNotification \])"
+            << true;
     }
 
     void holdsWhatCanOnlyBeSeenOnAMac()

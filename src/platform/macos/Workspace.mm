@@ -64,13 +64,15 @@ public:
             [m_observers addObject:observer];
         }
 
-        // Qt installs its handler when the launch is about to finish, and it observes before we do.
+        // Qt installs its own handler when the launch is about to finish, and which of the two observers of that
+        // moment comes last is nowhere promised. Installing ours again once the launch has finished makes it the one
+        // that takes every later link.
         m_links.workspace = this;
         [m_links install:nil];
-        [NSNotificationCenter.defaultCenter addObserver:m_links
-                                               selector:@selector(install:)
-                                                   name:NSApplicationWillFinishLaunchingNotification
-                                                 object:nil];
+        for (NSNotificationName name in
+             @[ NSApplicationWillFinishLaunchingNotification, NSApplicationDidFinishLaunchingNotification ]) {
+            [NSNotificationCenter.defaultCenter addObserver:m_links selector:@selector(install:) name:name object:nil];
+        }
     }
 
     ~MacWorkspace() override
