@@ -12,10 +12,17 @@ set_target_properties(oryn PROPERTIES
 
 set_target_properties(oryn_websignin PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${bundle}/Contents/PlugIns)
 
+# Each size comes at one pixel a point and, for Retina screens, at two; without the second a screen that has twice the
+# pixels scales the first up and blurs it. The largest is drawn and the others are made from it.
 set(largest ${iconset}/icon_512x512@2x.png)
 set(scale_down)
-foreach(size 16 32 128 256 512)
-    list(APPEND scale_down COMMAND sips -z ${size} ${size} ${largest} --out ${iconset}/icon_${size}x${size}.png)
+foreach(points 16 32 128 256 512)
+    math(EXPR retina "${points} * 2")
+    set(name ${iconset}/icon_${points}x${points})
+    list(APPEND scale_down COMMAND sips -z ${points} ${points} ${largest} --out ${name}.png)
+    if(NOT "${name}@2x.png" STREQUAL "${largest}")
+        list(APPEND scale_down COMMAND sips -z ${retina} ${retina} ${largest} --out ${name}@2x.png)
+    endif()
 endforeach()
 
 add_custom_command(OUTPUT bundle.signed
