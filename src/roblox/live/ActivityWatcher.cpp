@@ -60,21 +60,20 @@ Task<> ActivityWatcher::catchUp(CancelToken cancel)
     };
     std::optional<MainLogFollower::News> news;
     std::tie(m_follower, news) = co_await inBackground(std::move(read), cancel);
-    if (!news)
-        co_return;
 
     const QDateTime now = m_uses.clock.now();
-    if (news->switched) {
+    if (news && news->switched) {
         endSession(now);
         m_privateTarget.reset();
     }
-    for (const QString &line : std::as_const(news->lines)) {
+    for (const QString &line : news ? news->lines : QStringList()) {
         const QDateTime at = RobloxLog::stamp(line).value_or(now);
         for (const RobloxLog::Event &event : RobloxLog::events(line)) {
             if (apply(event, at))
                 break;
         }
     }
+    // Also without a log to read: the visit would otherwise stay current for as long as none turns up.
     if (m_current && gameWindows().isEmpty())
         endSession(now);
 }

@@ -17,8 +17,16 @@ MainLogFollower::MainLogFollower(QString logsDir)
 std::optional<MainLogFollower::News> MainLogFollower::advance(const QSet<QString> &altIds, const QDateTime &now)
 {
     const auto log = newestLog(altIds, now);
-    if (!log)
-        return std::nullopt;
+    if (!log) {
+        // Its user has become an alt, so what it tells is no longer about the main account. A log that merely can't be
+        // listed may come back, and is kept.
+        const auto followed = m_owners.constFind(m_log);
+        if (followed == m_owners.cend() || !followed->userId || !altIds.contains(*followed->userId))
+            return std::nullopt;
+        m_log.clear();
+        m_tail = {};
+        return News{.switched = true};
+    }
     const bool switched = std::exchange(m_log, log->path) != log->path;
     if (switched)
         m_tail = {};

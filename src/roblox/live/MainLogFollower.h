@@ -9,14 +9,14 @@
 class MainLogFollower {
 public:
     struct News {
-        /// Another log is followed from now on, and `lines` start at its beginning.
+        /// Another log, or none, is followed from now on, and `lines` start at its beginning.
         bool switched = false;
         QStringList lines;
     };
 
     explicit MainLogFollower(QString logsDir);
 
-    /// Nothing when there is no such log.
+    /// Nothing when there is no such log and the one followed so far may still be the main's.
     std::optional<News> advance(const QSet<QString> &altIds, const QDateTime &now);
 
 private:

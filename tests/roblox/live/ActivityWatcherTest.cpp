@@ -85,6 +85,49 @@ private slots:
         QVERIFY(rig.roblox.server(Service::IpLocation).requests().isEmpty());
     }
 
+    void aVisitEndsWithoutALogToFollow()
+    {
+        Rig rig;
+        rig.restart();
+        const auto &current = rig.watcher->current();
+        const auto client = rig.startClient(Rig::mainId).pid;
+        QVERIFY(rig.watchUntil([&] { return current.has_value(); }));
+
+        QVERIFY(QDir(rig.paths.logsDir()).removeRecursively());
+        rig.clock.advance(1s);
+        rig.clients.quit(client);
+        const QDateTime closedAt = rig.clock.now();
+        QVERIFY(rig.watchUntil([&] { return !current; }));
+        QCOMPARE(rig.stored().size(), 1);
+        QVERIFY(rig.stored()[0].leftAt <= closedAt + 1s);
+    }
+
+    void aVisitEndsOnceItsAccountIsNoLongerTheMain()
+    {
+        Rig rig;
+        rig.restart();
+        const auto &current = rig.watcher->current();
+        rig.startClient(Rig::mainId);
+        QVERIFY(rig.watchUntil([&] { return current.has_value(); }));
+
+        // Its game goes on, but as an alt's.
+        rig.accounts->setMain(rig.alt.id, rig.alt.gameId);
+        const QDateTime changedAt = rig.clock.now();
+        QVERIFY(rig.watchUntil([&] { return !current; }));
+        QCOMPARE(rig.stored()[0].leftAt, changedAt + 1s);
+
+        const auto next = rig.startClient(Rig::altId).pid;
+        QVERIFY(rig.watchUntil([&] { return current && current->userId == "2002"; }));
+        rig.clock.advance(1min);
+        rig.clients.quit(next);
+        const QDateTime closedAt = rig.clock.now();
+        QVERIFY(rig.watchUntil([&] { return !current; }));
+        QCOMPARE(describe(rig.stored()).size(), 2);
+        QCOMPARE(rig.stored()[0].userId, "2002");
+        QVERIFY(rig.stored()[0].leftAt <= closedAt + 1s);
+        QCOMPARE(rig.stored()[1].leftAt, changedAt + 1s);
+    }
+
     void visitsMadeWhileOrynWasClosedAreReplayed()
     {
         Rig rig;

@@ -187,6 +187,18 @@ private slots:
         QVERIFY(oryn.sees("Hello, Nova"));
     }
 
+    void aFormerMainsGameIsNotShownAsPlaying()
+    {
+        RobloxWorld world;
+        OrynWindow oryn(world);
+        QVERIFY(opensLoadedHome(oryn));
+        world.robloxClients.start(robloxMain, RobloxJoinTarget::server(robloxPlace(1), world.job(1, 5)));
+        QVERIFY(oryn.sees("PLAYING NOW"));
+
+        world.services().accounts.setMain(world.account(robloxAlts[0]).id, Roblox::gameId);
+        QVERIFY(oryn.lacks("PLAYING NOW") && oryn.seesPart("Played "));
+    }
+
     void aNewMainShowsNothingOfTheFormerOne()
     {
         RobloxWorld world;
