@@ -17,7 +17,8 @@ int main(int argc, char **argv)
 
     CoreRig core;
     const platform::Platform platform = platform::makeNative();
-    MinecraftInstanceStore store(MinecraftPaths(core.folder.path()), core.clock, *platform.desktop);
+    MinecraftProcesses games(*platform.processes);
+    MinecraftInstanceStore store(MinecraftPaths(core.folder.path()), core.clock, *platform.desktop, games);
     Modrinth modrinth(core.http, core.endpoints);
     const QUuid id = store.add("Pack", "1.20.1").id;
 

@@ -35,7 +35,7 @@ AppServices::AppServices(platform::Platform &platform, Clock &clock, Endpoints a
                activity, robloxWeb})
     , robloxLauncher({robloxApp, robloxWeb, accounts, platform, settings, clock}, roblox)
     , rejoinLoop({rejoiner, antiAFK, robloxLauncher, robloxApp.processes, accounts, swarms, robloxWeb.lookups, clock})
-    , minecraftInstances(minecraftPaths, clock, *platform.desktop)
+    , minecraftInstances(minecraftPaths, clock, *platform.desktop, minecraftProcesses)
     , minecraftInstaller(http, endpoints, minecraftPaths, MinecraftHost::of(platform.system))
     , minecraftLauncher({minecraftInstaller, minecraftInstances, minecraftProcesses, accounts, minecraftProvider,
                          minecraftAuth, library, clock})

@@ -94,7 +94,7 @@ private slots:
     {
         Rig rig;
         const QDateTime opened = rig.clock.now();
-        rig.minecraftProcesses.insert(platform::Pid(QCoreApplication::applicationPid()));
+        rig.minecraftProcesses.insert(platform::Pid(QCoreApplication::applicationPid()), QUuid::createUuid());
         QCOMPARE(rig.tickAfter(1min)["state"], "Playing Minecraft");
         QCOMPARE(rig.presence.statusText(), "Showing Playing Minecraft");
         rig.tickAfter(1min);

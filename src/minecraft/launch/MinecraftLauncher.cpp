@@ -161,7 +161,7 @@ platform::Pid MinecraftLauncher::start(const MCInstance &instance, const MCPrepa
 
 void MinecraftLauncher::started(const Running &game)
 {
-    m_uses.processes.insert(game.pid);
+    m_uses.processes.insert(game.pid, game.instanceId);
     m_running << game;
     emit runningChanged();
     m_uses.store.edit(game.instanceId, [&](MCInstance &instance) { instance.lastPlayedAt = game.startedAt; });

@@ -8,10 +8,12 @@
 
 using namespace Qt::StringLiterals;
 
-MinecraftInstanceStore::MinecraftInstanceStore(MinecraftPaths paths, Clock &clock, platform::Desktop &desktop)
+MinecraftInstanceStore::MinecraftInstanceStore(MinecraftPaths paths, Clock &clock, platform::Desktop &desktop,
+                                               const MinecraftProcesses &games)
     : m_paths(std::move(paths))
     , m_clock(clock)
     , m_desktop(desktop)
+    , m_games(games)
     , m_file(m_paths.root() + "/instances.json", DataFile::Style::Pretty)
     , m_instances(m_file.loadList(&MCInstance::fromJson))
 {
@@ -60,6 +62,9 @@ void MinecraftInstanceStore::remove(const QUuid &id)
     const auto doomed = instance(id);
     if (!doomed)
         return;
+    // The game would go on saving into a folder that is in the Trash, and its worlds would be lost with it.
+    if (m_games.runs(id))
+        throw Error(u"Couldn't delete %1 while its game is running. Quit the game first."_s.arg(doomed->name));
     // Without its entry nothing would lead to the folder's worlds any more.
     const QString folder = m_paths.instanceFolder(id);
     if (Files::exists(folder) && !m_desktop.moveToTrash(folder))

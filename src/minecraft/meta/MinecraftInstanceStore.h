@@ -4,6 +4,7 @@
 #include "core/DataFile.h"
 #include "minecraft/meta/MCInstance.h"
 #include "minecraft/meta/MinecraftPaths.h"
+#include "minecraft/meta/MinecraftProcesses.h"
 #include "platform/Desktop.h"
 
 #include <QObject>
@@ -13,7 +14,9 @@ class MinecraftInstanceStore : public QObject {
     Q_OBJECT
 
 public:
-    MinecraftInstanceStore(MinecraftPaths paths, Clock &clock, platform::Desktop &desktop);
+    /// `games` are the running ones, whose instances must stay.
+    MinecraftInstanceStore(MinecraftPaths paths, Clock &clock, platform::Desktop &desktop,
+                           const MinecraftProcesses &games);
 
     const MinecraftPaths &paths() const { return m_paths; }
 
@@ -27,7 +30,8 @@ public:
     void update(const MCInstance &instance);
     /// Changes the instance as it is stored now, if it still is.
     void edit(const QUuid &id, const std::function<void(MCInstance &)> &change);
-    /// Moves the instance's folder to the Trash. Throws `Error` when that fails, and then keeps the instance.
+    /// Moves the instance's folder to the Trash. Throws `Error` when that fails or a game of the instance runs, and
+    /// then keeps the instance.
     void remove(const QUuid &id);
 
 signals:
@@ -39,6 +43,7 @@ private:
     MinecraftPaths m_paths;
     Clock &m_clock;
     platform::Desktop &m_desktop;
+    const MinecraftProcesses &m_games;
     DataFile m_file;
     QList<MCInstance> m_instances;
 };

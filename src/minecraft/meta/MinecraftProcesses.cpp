@@ -11,6 +11,11 @@ void MinecraftProcesses::remove(platform::Pid pid)
     m_askedToQuit.remove(pid);
 }
 
+bool MinecraftProcesses::runs(const QUuid &instanceId) const
+{
+    return std::ranges::find(m_pids, instanceId) != m_pids.end();
+}
+
 void MinecraftProcesses::terminate(platform::Pid pid)
 {
     if (!m_pids.contains(pid))
@@ -21,6 +26,6 @@ void MinecraftProcesses::terminate(platform::Pid pid)
 
 void MinecraftProcesses::terminateAll()
 {
-    for (const platform::Pid pid : std::as_const(m_pids))
+    for (const platform::Pid pid : m_pids.keys())
         terminate(pid);
 }

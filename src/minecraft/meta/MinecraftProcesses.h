@@ -2,7 +2,9 @@
 
 #include "platform/Processes.h"
 
+#include <QHash>
 #include <QSet>
+#include <QUuid>
 
 /// The games that Oryn started and hasn't seen exit. Main thread only.
 class MinecraftProcesses {
@@ -10,8 +12,10 @@ public:
     explicit MinecraftProcesses(platform::Processes &processes);
 
     bool isEmpty() const { return m_pids.isEmpty(); }
-    void insert(platform::Pid pid) { m_pids.insert(pid); }
+    void insert(platform::Pid pid, const QUuid &instanceId) { m_pids.insert(pid, instanceId); }
     void remove(platform::Pid pid);
+    /// Whether a game of this instance is still running.
+    bool runs(const QUuid &instanceId) const;
 
     /// Asks a game to quit, if it is still listed. It stays listed until it has.
     void terminate(platform::Pid pid);
@@ -20,6 +24,6 @@ public:
 
 private:
     platform::Processes &m_processes;
-    QSet<platform::Pid> m_pids;
+    QHash<platform::Pid, QUuid> m_pids;
     QSet<platform::Pid> m_askedToQuit;
 };

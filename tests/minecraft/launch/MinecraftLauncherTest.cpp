@@ -52,7 +52,7 @@ struct Rig : InstallRig {
     MinecraftAuth auth{http, endpoints, settings, clock};
     MinecraftAccountProvider provider{auth, keychain, endpoints, clock};
     std::unique_ptr<AccountStore> accounts = openAccounts({&provider});
-    MinecraftInstanceStore store{paths, clock, *platform.desktop};
+    MinecraftInstanceStore store{paths, clock, *platform.desktop, processes};
     MinecraftLauncher::Dependencies uses{installer, store, processes, *accounts, provider, auth, library, clock};
     MinecraftLauncher launcher{uses};
 };
@@ -168,6 +168,29 @@ private slots:
         QVERIFY(rig.allHaveEnded());
         QCOMPARE(rig.library.state("minecraft"), GameState{.installed = true});
         QCOMPARE(rig.error(), "");
+    }
+
+    void anInstanceStaysWhileItsGameRuns()
+    {
+        Rig rig;
+        rig.addPlayer(MCSession::offline("Alex"));
+        const QUuid id = rig.addInstance("1.20.1");
+        const QUuid idle = rig.addInstance("1.20.1");
+        QVERIFY(rig.play(id).isReady());
+        try {
+            rig.store.remove(id);
+            QFAIL("A running instance was deleted.");
+        } catch (const Error &error) {
+            QCOMPARE(errorText(error), "Couldn't delete World while its game is running. Quit the game first.");
+        }
+        QVERIFY(rig.store.instance(id) && QFileInfo::exists(rig.paths.gameFolder(id)));
+        rig.store.remove(idle);
+        QVERIFY(!rig.store.instance(idle));
+
+        rig.launcher.stop(id);
+        QVERIFY(rig.allHaveEnded());
+        rig.store.remove(id);
+        QVERIFY(rig.store.instances().isEmpty());
     }
 
     void onlyAFailureInTheFirstMinuteIsReported()

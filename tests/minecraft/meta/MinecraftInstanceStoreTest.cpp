@@ -11,9 +11,10 @@
 namespace {
 
 struct Rig : CoreRig {
-    MinecraftInstanceStore open() { return {paths, clock, *platform.desktop}; }
+    MinecraftInstanceStore open() { return {paths, clock, *platform.desktop, games}; }
 
     platform::Platform platform = platform::makeNative();
+    MinecraftProcesses games{*platform.processes};
     MinecraftPaths paths{folder.path()};
     QString file = folder.filePath("Minecraft/instances.json");
 };

@@ -59,7 +59,8 @@ struct Rig : CoreRig {
 
     Catalogue catalogue;
     platform::Platform platform = platform::makeNative();
-    MinecraftInstanceStore store{MinecraftPaths(folder.path()), clock, *platform.desktop};
+    MinecraftProcesses games{*platform.processes};
+    MinecraftInstanceStore store{MinecraftPaths(folder.path()), clock, *platform.desktop, games};
     QUuid id = addInstance();
     Modrinth modrinth{http, endpoints};
     MinecraftMods mods{store, modrinth, *platform.desktop};

@@ -81,6 +81,13 @@ private slots:
         QCOMPARE(output().jvm().filter("-Xmx"), QStringList{"-Xmx2048M"});
         QCOMPARE(output().option("--username"), "Pebble");
 
+        oryn.click("instanceMenu");
+        oryn.click("Delete…");
+        oryn.click("Move to Trash");
+        QVERIFY(oryn.sees("Couldn't delete Island while its game is running. Quit the game first."));
+        oryn.click("OK");
+        QVERIFY(QFileInfo::exists(services.minecraftPaths.gameFolder(id)));
+
         world.clock.advance(2min);
         oryn.click("Stop");
         QVERIFY(oryn.seesPart("m played · last played"));
