@@ -36,7 +36,7 @@ AccountStore::AccountStore(const QString &dataFolder, Settings &settings, Keycha
     , m_keychain(keychain)
     , m_clock(clock)
     , m_providers(std::move(providers))
-    , m_file(dataFolder + "/accounts.json", DataFile::Style::Pretty)
+    , m_file(dataFolder + "/accounts.json", DataFile::Style::Pretty, &settings.failures())
     , m_accounts(m_file.loadList(&Account::fromJson))
     , m_sort(accountSortLabelled(settings.text(sortKey)).value_or(AccountSort::Custom))
     , m_mains(loadChoices("mainAccounts"))
@@ -147,22 +147,33 @@ Task<Account> AccountStore::runAdd(Account signedIn, QByteArray secret)
     });
     if (known == m_accounts.cend()) {
         co_await m_keychain.set(secret, signedIn.id, m_lifetime.token());
-        save(m_accounts + QList{signedIn});
+        try {
+            saveOrThrow(m_accounts + QList{signedIn});
+        } catch (const Error &) {
+            // Nothing would ever show or remove a secret without its record.
+            m_keychain.remove(signedIn.id);
+            throw;
+        }
         co_return signedIn;
     }
 
     const Account stored = *known;
     co_await m_keychain.set(secret, stored.id, m_lifetime.token());
     ++m_signIns[stored.id];
-    edit(stored.id, [&](Account &account) {
-        account.username = signedIn.username;
-        account.displayName = signedIn.displayName;
-        if (signedIn.avatarURL)
-            account.avatarURL = signedIn.avatarURL;
-        account.status = Account::Status::Valid;
-        account.lastCheckedAt = m_clock.now();
-    });
-    co_return account(stored.id).value_or(stored);
+    QList<Account> accounts = m_accounts;
+    const auto found = std::ranges::find(accounts, stored.id, &Account::id);
+    if (found == accounts.end())
+        co_return stored;
+    found->username = signedIn.username;
+    found->displayName = signedIn.displayName;
+    if (signedIn.avatarURL)
+        found->avatarURL = signedIn.avatarURL;
+    found->status = Account::Status::Valid;
+    found->lastCheckedAt = m_clock.now();
+    const Account updated = *found;
+    // When this fails the record stays as it was, and the new secret is the one it goes with.
+    saveOrThrow(std::move(accounts));
+    co_return updated;
 }
 
 void AccountStore::update(const Account &account)
@@ -210,14 +221,18 @@ void AccountStore::move(const QUuid &id, int offset)
 void AccountStore::remove(const QUuid &removed)
 {
     const QUuid id = removed; // The argument may point into the list.
+    QList<Account> accounts = m_accounts;
+    accounts.removeIf([&](const Account &account) { return account.id == id; });
+    // The file goes first, and a failure takes the removal back: a record whose secret is gone would return at the
+    // next start as an account that can't sign in.
+    if (!m_file.save(Stored::array(accounts, &Account::toJson)))
+        return;
     for (Choices *choices : {&m_active, &m_mains}) {
         for (const QString &gameId : choices->byGame.keys(id))
             choose(*choices, std::nullopt, gameId);
     }
     m_keychain.remove(id);
-    QList<Account> accounts = m_accounts;
-    accounts.removeIf([&](const Account &account) { return account.id == id; });
-    save(accounts);
+    publish(this, m_accounts, std::move(accounts), &AccountStore::changed);
 }
 
 Task<> AccountStore::refresh(QUuid id, CancelToken cancel)
@@ -292,5 +307,11 @@ void AccountStore::edit(const QUuid &id, const std::function<void(Account &)> &c
 void AccountStore::save(QList<Account> accounts)
 {
     m_file.save(Stored::array(accounts, &Account::toJson));
+    publish(this, m_accounts, std::move(accounts), &AccountStore::changed);
+}
+
+void AccountStore::saveOrThrow(QList<Account> accounts)
+{
+    m_file.saveOrThrow(Stored::array(accounts, &Account::toJson));
     publish(this, m_accounts, std::move(accounts), &AccountStore::changed);
 }

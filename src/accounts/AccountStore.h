@@ -40,7 +40,8 @@ public:
     void setActive(const std::optional<QUuid> &id, const QString &gameId);
 
     /// Stores the secret, then the account, and yields the stored record. A user who is already here keeps their id,
-    /// alias and place. Throws `KeychainStore::Failure`, and has then changed nothing.
+    /// alias and place. Throws `KeychainStore::Failure`, or `Error` when the record couldn't be saved, and has then
+    /// changed nothing: a new account's secret is taken back.
     Task<Account> add(Account account, QByteArray secret, CancelToken cancel);
     void update(const Account &account);
     void rename(const QUuid &id, const QString &alias);
@@ -49,6 +50,7 @@ public:
     void markUsed(const QUuid &id);
     /// Swaps the account with the one `offset` places away in its game's stored order.
     void move(const QUuid &id, int offset);
+    /// A removal whose file couldn't be written is reported and taken back.
     void remove(const QUuid &id);
 
     Task<> refresh(QUuid id, CancelToken cancel);
@@ -79,7 +81,10 @@ private:
     Task<Account> runAdd(Account account, QByteArray secret);
     Task<> runRefresh(QUuid id);
     void edit(const QUuid &id, const std::function<void(Account &)> &change);
+    /// Publishes the list also when it couldn't be written: the failure is reported, and the next save writes it.
     void save(QList<Account> accounts);
+    /// Publishes only a list that was written.
+    void saveOrThrow(QList<Account> accounts);
 
     Settings &m_settings;
     KeychainStore &m_keychain;

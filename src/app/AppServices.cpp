@@ -28,7 +28,7 @@ AppServices::AppServices(platform::Platform &platform, Clock &clock, Endpoints a
     , minecraftProvider(minecraftAuth, keychain, endpoints, clock)
     , accounts(paths.support(), settings, keychain, clock, {&robloxProvider, &minecraftProvider})
     , robloxHome(robloxWeb, http, accounts, clock)
-    , swarms(robloxPaths.support(), robloxWeb.api, clock)
+    , swarms(robloxPaths.support(), robloxWeb.api, clock, &settings.failures())
     , antiAFK({robloxPaths.support(), settings, clock, *platform.workspace, *platform.windows, *platform.input,
                robloxApp.processes})
     , rejoiner({robloxPaths.support(), robloxPaths.logsDir(), settings, clock, robloxWeb, accounts, swarms})
@@ -36,7 +36,7 @@ AppServices::AppServices(platform::Platform &platform, Clock &clock, Endpoints a
                activity, robloxWeb})
     , robloxLauncher({robloxApp, robloxWeb, accounts, platform, settings, clock}, roblox)
     , rejoinLoop({rejoiner, antiAFK, robloxLauncher, robloxApp.processes, accounts, swarms, robloxWeb.lookups, clock})
-    , minecraftInstances(minecraftPaths, clock, *platform.desktop, minecraftProcesses)
+    , minecraftInstances(minecraftPaths, clock, *platform.desktop, minecraftProcesses, &settings.failures())
     , minecraftInstaller(http, endpoints, minecraftPaths, MinecraftHost::of(platform.system))
     , minecraftLauncher({minecraftInstaller, minecraftInstances, minecraftProcesses, accounts, minecraftProvider,
                          minecraftAuth, library, clock})

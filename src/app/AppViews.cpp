@@ -17,6 +17,7 @@ AppViews::AppViews(AppServices &services)
               .clock = services.clock,
               .robloxPaths = services.robloxPaths,
               .discord = services.discord,
+              .saveFailures = services.settings.failures(),
           },
           m_registry)
     , m_accounts(services.accounts, services.library, services.clock, m_registry)

@@ -9,9 +9,10 @@
 
 using namespace Qt::StringLiterals;
 
-DataFile::DataFile(QString path, Style style)
+DataFile::DataFile(QString path, Style style, SaveFailures *failures)
     : m_path(std::move(path))
     , m_style(style)
+    , m_failures(failures)
 {
 }
 
@@ -44,12 +45,15 @@ std::optional<QString> DataFile::quarantine() const
     }
 }
 
-void DataFile::save(const QJsonValue &value)
+bool DataFile::save(const QJsonValue &value)
 {
     try {
         saveOrThrow(value);
-    } catch (const Error &) {
-        // Logged already. The store carries on with what it holds, and its next save writes all of it.
+        return true;
+    } catch (const Error &error) {
+        if (m_failures)
+            m_failures->report(errorText(error));
+        return false;
     }
 }
 
@@ -57,7 +61,8 @@ void DataFile::saveOrThrow(const QJsonValue &value)
 {
     try {
         if (m_holdsUnreadableData && Files::exists(m_path) && !quarantine())
-            throw Error("The unreadable file in its place couldn't be moved aside.");
+            throw Error(u"Couldn't save %1, because the unreadable file in its place couldn't be moved aside."_s.arg(
+                QFileInfo(m_path).fileName()));
         m_holdsUnreadableData = false;
         const QJsonDocument document =
             value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());

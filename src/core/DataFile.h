@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SaveFailures.h"
 #include "core/StrictJson.h"
 
 /// One JSON file that a store reads whole and writes whole.
@@ -10,7 +11,8 @@ class DataFile {
 public:
     enum class Style { Compact, Pretty };
 
-    explicit DataFile(QString path, Style style = Style::Compact);
+    /// A failed save is told to `failures`, when given.
+    explicit DataFile(QString path, Style style = Style::Compact, SaveFailures *failures = nullptr);
 
     const QString &path() const { return m_path; }
 
@@ -31,9 +33,10 @@ public:
         return load([&](const StrictJson &json) { return json.list(decodeElement); }).value_or(List());
     }
 
-    /// Replaces the file with an object or a list. A failure is logged and leaves the old file whole.
-    void save(const QJsonValue &value);
-    /// The same for a caller that can't go on without the save: the failure is also thrown.
+    /// Replaces the file with an object or a list, and says whether it did. A failure is logged and reported, and
+    /// leaves the old file whole; the caller either keeps its change for its next save or takes it back.
+    bool save(const QJsonValue &value);
+    /// The same for a caller that can't go on without the save and reports it itself: the failure is thrown.
     void saveOrThrow(const QJsonValue &value);
 
 private:
@@ -43,5 +46,6 @@ private:
 
     QString m_path;
     Style m_style;
+    SaveFailures *m_failures;
     bool m_holdsUnreadableData = false;
 };

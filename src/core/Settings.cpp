@@ -2,6 +2,10 @@
 
 #include "core/Log.h"
 
+#include <QFileInfo>
+#include <cerrno>
+#include <system_error>
+
 using namespace Qt::StringLiterals;
 
 Settings::Settings(std::unique_ptr<QSettings> storage)
@@ -45,7 +49,22 @@ QMap<QString, QString> Settings::textMap(const QString &key) const
 void Settings::set(const QString &key, const QVariant &value)
 {
     m_storage->setValue(key, value);
+    errno = 0;
     m_storage->sync();
-    if (m_storage->status() != QSettings::NoError)
-        Log::data.error(u"Saving the setting %1 failed"_s.arg(key));
+    const int reason = errno;
+    if (m_storage->status() == QSettings::NoError || isStored())
+        return;
+    Log::data.error(u"Saving the setting %1 failed"_s.arg(key));
+    const QString file = QFileInfo(m_storage->fileName()).fileName();
+    m_failures.report(reason == 0 ? u"Couldn't save %1."_s.arg(file)
+                                  : u"Couldn't save %1 (%2)."_s.arg(
+                                        file, QString::fromStdString(std::generic_category().message(reason))));
+}
+
+bool Settings::isStored() const
+{
+    // The status keeps the first error met since the start, such as a file that was unreadable then and has since
+    // been written afresh. A new reader has a status of its own, and its first sync writes whatever is still unsaved.
+    const QSettings reader(m_storage->fileName(), m_storage->format());
+    return reader.status() == QSettings::NoError;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SaveFailures.h"
+
 #include <QMap>
 #include <QSettings>
 #include <memory>
@@ -14,9 +16,17 @@ public:
     QString text(const QString &key, const QString &fallback = {}) const;
     QMap<QString, QString> textMap(const QString &key) const;
 
-    /// Written at once; nothing waits for the program to quit.
+    /// Written at once; nothing waits for the program to quit. A value that couldn't be written is reported to
+    /// `failures` and still read back, and the next write that succeeds stores it too.
     void set(const QString &key, const QVariant &value);
 
+    /// Where the saves of the settings, and of the data files whose owners pass it on, report their failures.
+    SaveFailures &failures() { return m_failures; }
+
 private:
+    /// Whether the file holds every value that was set.
+    bool isStored() const;
+
     std::unique_ptr<QSettings> m_storage;
+    SaveFailures m_failures;
 };

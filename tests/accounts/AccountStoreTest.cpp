@@ -1,6 +1,9 @@
+#include "core/Files.h"
 #include "support/Await.h"
 #include "support/CoreRig.h"
 #include "support/Scratch.h"
+
+#include <QSignalSpy>
 
 using Status = Account::Status;
 using Call = MemorySecretStore::Call;
@@ -140,6 +143,30 @@ private slots:
         QVERIFY(stored.id == first.id && stored.alias == first.alias && stored.avatarURL == first.avatarURL);
         QVERIFY(stored.username == "new" && stored.status == Status::Valid);
         QCOMPARE(awaited(rig.store->secret(first.id, {})), "two");
+    }
+
+    void aRecordThatCantBeSavedKeepsNoSecret()
+    {
+        Rig rig;
+        const Account ada = rig.add("ada");
+        const QSignalSpy reported(&rig.settings.failures(), &SaveFailures::failed);
+        // Every save through a link to a folder that isn't there fails, as it does on a full disk.
+        const QString file = rig.folder.filePath("accounts.json");
+        QVERIFY(QFile::remove(file) && QFile::link(rig.folder.filePath("elsewhere/accounts.json"), file));
+
+        const Account bob = makeAccount("game", "8", "bob");
+        QCOMPARE(failureOf(rig.store->add(bob, "bob's", {})),
+                 "Couldn't save accounts.json (No such file or directory).");
+        rig.store->remove(ada.id);
+        QCOMPARE(rig.store->accounts(), QList{ada});
+        QVERIFY(!awaited(rig.store->secret(bob.id, {})));
+        QCOMPARE(awaited(rig.store->secret(ada.id, {})), "secret of ada");
+        // The add says so itself; the removal has nobody else to say it.
+        QCOMPARE(reported.size(), 1);
+
+        Files::makeFolder(rig.folder.filePath("elsewhere"));
+        awaited(rig.store->add(bob, "bob's", {}));
+        QCOMPARE(rig.openAccounts()->accounts(), (QList{ada, bob}));
     }
 
     void aRefreshKeepsWhatChangedMeanwhile()

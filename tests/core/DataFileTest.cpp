@@ -1,13 +1,38 @@
 #include "core/DataFile.h"
 #include "core/AppPaths.h"
 #include "core/Files.h"
+#include "core/Settings.h"
 #include "core/Stored.h"
 #include "support/Scratch.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// Makes every file larger than a few bytes fail to be written, as on a full disk, for as long as it lives.
+class FullDisk {
+public:
+    FullDisk()
+    {
+        getrlimit(RLIMIT_FSIZE, &m_usual);
+        const rlimit full{.rlim_cur = 20, .rlim_max = m_usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &m_usual); }
+    Q_DISABLE_COPY_MOVE(FullDisk)
+
+private:
+    rlimit m_usual{};
+};
+
+} // namespace
 
 class DataFileTest : public QObject {
     Q_OBJECT
@@ -68,17 +93,82 @@ private slots:
         DataFile file(folder.filePath("list.json"));
         file.save(QJsonArray{"old"});
 
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit full{.rlim_cur = 20, .rlim_max = usual.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &full);
-        file.save(QJsonArray{QString(100, 'x')});
-        setrlimit(RLIMIT_FSIZE, &usual);
+        {
+            const FullDisk full;
+            file.save(QJsonArray{QString(100, 'x')});
+        }
         DataFile(folder.filePath("gone/list.json")).save(QJsonArray());
 
         QCOMPARE(filesBelow(folder.path()), (QMap<QString, QByteArray>{{"list.json", R"(["old"])"}}));
         QCOMPARE(messagesIn(log).filter("Saving list.json failed: ").size(), 2);
+    }
+
+    void aFailedSaveIsReportedUntilOneSucceeds_data()
+    {
+        QTest::addColumn<bool>("dangling");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("full disk") << false << "File too large";
+        QTest::newRow("dangling link") << true << "No such file or directory";
+    }
+
+    void aFailedSaveIsReportedUntilOneSucceeds()
+    {
+        QFETCH(bool, dangling);
+        QFETCH(QString, reason);
+        const LogStore log;
+        const QTemporaryDir folder;
+        SaveFailures failures;
+        const QSignalSpy reported(&failures, &SaveFailures::failed);
+        DataFile file(folder.filePath("list.json"), DataFile::Style::Compact, &failures);
+        const QString target = folder.filePath("elsewhere/list.json");
+        if (dangling)
+            QVERIFY(QFile::link(target, file.path()));
+
+        {
+            std::optional<FullDisk> full;
+            if (!dangling)
+                full.emplace();
+            QVERIFY(!file.save(QJsonArray{QString(100, 'x')}));
+        }
+        QCOMPARE(reported.size(), 1);
+        QCOMPARE(reported[0][0].toString(), u"Couldn't save list.json (%1)."_s.arg(reason));
+        QVERIFY(!Files::read(file.path()));
+
+        Files::makeFolder(QFileInfo(target).path());
+        QVERIFY(file.save(QJsonArray{"kept"}));
+        QCOMPARE(reported.size(), 1);
+        QCOMPARE(contentOf(file.path()), R"(["kept"])");
+    }
+
+    void aSettingIsReportedOnlyWhenItIsntStored()
+    {
+        const LogStore log;
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("Oryn.conf");
+        writeFile(path, "[General\nunreadable=1\n");
+        Settings settings(std::make_unique<QSettings>(path, QSettings::IniFormat));
+        const QSignalSpy reported(&settings.failures(), &SaveFailures::failed);
+
+        settings.set("multiInstance", true);
+        QVERIFY(messagesIn(log).filter("Saving the setting").isEmpty());
+
+        const QString target = folder.filePath("elsewhere/Oryn.conf");
+        QVERIFY(QFile::remove(path) && QFile::link(target, path));
+        settings.set("multiInstance", true);
+        settings.set("altFPS", 60);
+        QCOMPARE(messagesIn(log),
+                 (QStringList{"Saving the setting multiInstance failed", "Saving the setting altFPS failed"}));
+        QCOMPARE(reported.size(), 2);
+        QCOMPARE(reported[1][0].toString(), "Couldn't save Oryn.conf (No such file or directory).");
+        QCOMPARE(settings.integer("altFPS", 30), 60);
+
+        // The next write that succeeds stores the ones that didn't.
+        Files::makeFolder(QFileInfo(target).path());
+        settings.set("launchPace", "Fast");
+        QCOMPARE(reported.size(), 2);
+        const QByteArray stored = contentOf(target);
+        QVERIFY(stored.contains("altFPS=60\n") && stored.contains("launchPace=Fast\n"));
+        QVERIFY2(stored.contains("multiInstance=true\n"), stored);
     }
 
     void numbersAreReadExactlyOrNotAtAll()

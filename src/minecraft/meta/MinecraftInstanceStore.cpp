@@ -9,12 +9,12 @@
 using namespace Qt::StringLiterals;
 
 MinecraftInstanceStore::MinecraftInstanceStore(MinecraftPaths paths, Clock &clock, platform::Desktop &desktop,
-                                               const MinecraftProcesses &games)
+                                               const MinecraftProcesses &games, SaveFailures *failures)
     : m_paths(std::move(paths))
     , m_clock(clock)
     , m_desktop(desktop)
     , m_games(games)
-    , m_file(m_paths.root() + "/instances.json", DataFile::Style::Pretty)
+    , m_file(m_paths.root() + "/instances.json", DataFile::Style::Pretty, failures)
     , m_instances(m_file.loadList(&MCInstance::fromJson))
 {
 }

@@ -16,7 +16,7 @@ class MinecraftInstanceStore : public QObject {
 public:
     /// `games` are the running ones, whose instances must stay.
     MinecraftInstanceStore(MinecraftPaths paths, Clock &clock, platform::Desktop &desktop,
-                           const MinecraftProcesses &games);
+                           const MinecraftProcesses &games, SaveFailures *failures = nullptr);
 
     const MinecraftPaths &paths() const { return m_paths; }
 

@@ -9,11 +9,11 @@
 
 using namespace Qt::StringLiterals;
 
-RobloxSwarmStore::RobloxSwarmStore(QString folder, RobloxAPI &api, Clock &clock)
+RobloxSwarmStore::RobloxSwarmStore(QString folder, RobloxAPI &api, Clock &clock, SaveFailures *failures)
     : m_folder(std::move(folder))
     , m_api(api)
     , m_clock(clock)
-    , m_file(m_folder + "/swarms.json", DataFile::Style::Pretty)
+    , m_file(m_folder + "/swarms.json", DataFile::Style::Pretty, failures)
 {
     const auto stored = m_file.load([](const StrictJson &json) {
         return std::pair(json["groups"].list(SwarmGroup::fromJson), json["servers"].list(SavedServer::fromJson));

@@ -11,7 +11,7 @@ class RobloxSwarmStore : public QObject {
 
 public:
     /// `folder` holds swarms.json.
-    RobloxSwarmStore(QString folder, RobloxAPI &api, Clock &clock);
+    RobloxSwarmStore(QString folder, RobloxAPI &api, Clock &clock, SaveFailures *failures = nullptr);
 
     const QList<SwarmGroup> &groups() const { return m_groups; }
     QString nextGroupName() const;

@@ -24,6 +24,10 @@ Window {
     Loader {
         Component.onCompleted: if (root.views.isMac) setSource("ApplicationMenu.qml", {model: root.views.window})
     }
+    Alert {
+        message: root.views.window.saveError
+        onDismissed: root.views.window.dismissSaveError()
+    }
     Shortcut {
         enabled: !root.views.isMac
         sequence: "Ctrl+R"

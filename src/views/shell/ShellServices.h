@@ -20,4 +20,5 @@ struct ShellServices {
     Clock &clock;
     const RobloxPaths &robloxPaths;
     DiscordPresence &discord;
+    SaveFailures &saveFailures;
 };

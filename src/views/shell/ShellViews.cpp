@@ -5,7 +5,7 @@
 ShellViews::ShellViews(const ShellServices &services, ViewRegistry &registry)
     : m_services(services)
     , m_registry(registry)
-    , m_window(m_services.library, this)
+    , m_window(m_services.library, m_services.saveFailures, this)
 {
     registry.add("__home", "Oryn.Shell.LibraryHomeView", this);
     registry.add("__settings", "Oryn.Shell.OrynSettingsView", this);

@@ -2,12 +2,25 @@
 
 #include "roblox/web/Roblox.h"
 
-WindowModel::WindowModel(GameLibrary &library, QObject *parent)
+WindowModel::WindowModel(GameLibrary &library, SaveFailures &saveFailures, QObject *parent)
     : QObject(parent)
     , m_library(library)
 {
     connect(&library, &GameLibrary::statesChanged, this, &WindowModel::update);
+    // Whatever page the user is on, a save that just failed is most likely what they just did there.
+    connect(&saveFailures, &SaveFailures::failed, this, [this](const QString &message) {
+        if (m_saveErrors.contains(message))
+            return;
+        m_saveErrors << message;
+        emit saveErrorChanged();
+    });
     update();
+}
+
+void WindowModel::dismissSaveError()
+{
+    m_saveErrors.clear();
+    emit saveErrorChanged();
 }
 
 QStringList WindowModel::crumbs() const

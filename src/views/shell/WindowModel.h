@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SaveFailures.h"
 #include "views/shell/GameRow.h"
 #include "views/theme/Rows.h"
 
@@ -16,15 +17,19 @@ class WindowModel : public QObject {
     Q_PROPERTY(bool showsRoblox READ showsRoblox NOTIFY routeChanged)
     Q_PROPERTY(Rows *games READ games CONSTANT)
     Q_PROPERTY(QString runningNames READ runningNames NOTIFY runningChanged)
+    /// What couldn't be saved since the alert was last dismissed, one line a file; empty for nothing.
+    Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
 
 public:
-    WindowModel(GameLibrary &library, QObject *parent);
+    WindowModel(GameLibrary &library, SaveFailures &saveFailures, QObject *parent);
 
     const QString &selection() const { return m_selection; }
     QStringList crumbs() const;
     bool showsRoblox() const;
     Rows *games() { return &m_games; }
     QString runningNames() const;
+    QString saveError() const { return m_saveErrors.join('\n'); }
+    Q_INVOKABLE void dismissSaveError();
 
     Q_INVOKABLE void refresh() { m_library.refresh(); }
     Q_INVOKABLE void quitAll();
@@ -32,6 +37,7 @@ public:
 signals:
     void routeChanged();
     void runningChanged();
+    void saveErrorChanged();
 
 private:
     void update();
@@ -41,4 +47,5 @@ private:
     QString m_selection = "__home";
     QString m_robloxTab = "Home";
     RowModel<GameRow> m_games;
+    QStringList m_saveErrors;
 };
