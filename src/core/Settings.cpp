@@ -3,6 +3,7 @@
 #include "core/Log.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
 #include <cerrno>
 #include <system_error>
 
@@ -49,16 +50,14 @@ QMap<QString, QString> Settings::textMap(const QString &key) const
 void Settings::set(const QString &key, const QVariant &value)
 {
     m_storage->setValue(key, value);
-    errno = 0;
     m_storage->sync();
-    const int reason = errno;
     if (m_storage->status() == QSettings::NoError || isStored())
         return;
     Log::data.error(u"Saving the setting %1 failed"_s.arg(key));
     const QString file = QFileInfo(m_storage->fileName()).fileName();
-    m_failures.report(reason == 0 ? u"Couldn't save %1."_s.arg(file)
-                                  : u"Couldn't save %1 (%2)."_s.arg(
-                                        file, QString::fromStdString(std::generic_category().message(reason))));
+    const QString reason = whyUnwritable();
+    m_failures.report(reason.isEmpty() ? u"Couldn't save %1."_s.arg(file)
+                                       : u"Couldn't save %1 (%2)."_s.arg(file, reason));
 }
 
 bool Settings::isStored() const
@@ -67,4 +66,17 @@ bool Settings::isStored() const
     // been written afresh. A new reader has a status of its own, and its first sync writes whatever is still unsaved.
     const QSettings reader(m_storage->fileName(), m_storage->format());
     return reader.status() == QSettings::NoError;
+}
+
+QString Settings::whyUnwritable() const
+{
+    // The settings don't keep the system's reason, and what they do after a failure hides it. A trial write to the
+    // same place, which is never put in place, meets the same reason.
+    QSaveFile trial(m_storage->fileName());
+    errno = 0;
+    const QByteArray block(4096, '\n');
+    if (trial.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && trial.write(block) == block.size())
+        return {};
+    const int reason = errno;
+    return reason == 0 ? QString() : QString::fromStdString(std::generic_category().message(reason));
 }

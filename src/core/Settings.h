@@ -26,6 +26,8 @@ public:
 private:
     /// Whether the file holds every value that was set.
     bool isStored() const;
+    /// The system's reason, when it tells one.
+    QString whyUnwritable() const;
 
     std::unique_ptr<QSettings> m_storage;
     SaveFailures m_failures;
