@@ -132,5 +132,6 @@ void ModFolder::saveIndex()
     for (const auto &[filename, meta] : m_index.asKeyValueRange())
         json.insert(filename, meta.toJson());
     QDir().mkpath(QFileInfo(m_indexFile.path()).path());
-    m_indexFile.save(json);
+    // A change whose identities weren't written must not look done; the files found later are identified again.
+    m_indexFile.saveOrThrow(json);
 }

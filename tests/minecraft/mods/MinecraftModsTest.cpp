@@ -109,6 +109,17 @@ private slots:
         QCOMPARE(rig.mods.mods()[1].sha1, "66b27417d37e024c46526c2f6d358a754fc552f3");
     }
 
+    void anInstallWhoseIndexCantBeSavedSaysSo()
+    {
+        Rig rig;
+        const QString index = rig.store.paths().instanceFolder(rig.id) + "/oryn-mods.json";
+        QVERIFY(QFile::link(rig.folder.filePath("elsewhere/oryn-mods.json"), index));
+        rig.catalogue.publish({.project = "a"});
+
+        rig.install("a");
+        QCOMPARE(rig.error(), "Couldn't save oryn-mods.json (No such file or directory).");
+    }
+
     void installsWhatAModRequiresOnce()
     {
         Rig rig;
