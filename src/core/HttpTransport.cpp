@@ -103,6 +103,7 @@ public:
     Exchange(QNetworkReply *reply, const HttpRequest &request, const BodySink *sink)
         : m_reply(reply)
         , m_sink(sink)
+        , m_isHead(request.method == "HEAD")
     {
         for (QTimer *timer : {&m_idle, &m_total})
             connect(timer, &QTimer::timeout, this, [this] { fail(HttpError(HttpError::Code::TimedOut)); });
@@ -132,7 +133,10 @@ public:
         if (feedsSink())
             drain();
         else
-            response.body = m_body + m_reply->readAll();
+            take(m_reply->readAll());
+        if (isCutShort())
+            throw HttpError(HttpError::Code::ConnectionLost);
+        response.body = std::move(m_body);
         co_return response;
     }
 
@@ -145,15 +149,34 @@ private:
             const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
             m_sink->begin(length.isValid() ? std::optional(length.toLongLong()) : std::nullopt);
         }
-        if (m_reply->bytesAvailable() > 0)
-            m_sink->write(m_reply->readAll());
+        if (m_reply->bytesAvailable() > 0) {
+            const QByteArray piece = m_reply->readAll();
+            m_received += piece.size();
+            m_sink->write(piece);
+        }
+    }
+
+    void take(const QByteArray &piece)
+    {
+        m_received += piece.size();
+        m_body += piece;
+    }
+
+    /// A server that closes the connection early can make Qt end the reply as if the body were whole. Where Qt
+    /// unpacked a compressed body it drops the header, as the length is that of the packed bytes.
+    bool isCutShort() const
+    {
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const bool hasBody = !m_isHead && status >= 200 && status != 204 && status != 304;
+        return hasBody && length.isValid() && m_received < length.toLongLong();
     }
 
     void receive()
     {
         m_idle.start();
         if (!feedsSink()) {
-            m_body += m_reply->readAll();
+            take(m_reply->readAll());
             return;
         }
         try {
@@ -174,8 +197,11 @@ private:
 
     QNetworkReply *m_reply;
     const BodySink *m_sink;
+    bool m_isHead;
     bool m_hasBegun = false;
     QByteArray m_body;
+    /// Of the body that ended the exchange, in this attempt.
+    qint64 m_received = 0;
     QTimer m_idle;
     QTimer m_total;
     Event m_ended;

@@ -83,6 +83,20 @@ private slots:
                                                    "POST 127.0.0.1/thing failed: The network connection was lost."}));
     }
 
+    void aBodyCutShortIsALostConnection()
+    {
+        // Qt may take the close for the end of the body when it comes before the last bytes are read.
+        Rig rig;
+        rig.server.route("POST", "/thing", [](const ServedRequest &) {
+            return Reply{.body = QByteArray(300'000, 'x'), .drop = Reply::Drop::MidBody};
+        });
+        const BodySink sink{.begin = [](auto) {}, .write = [](const QByteArray &) {}};
+        for (int round = 0; round < 100; ++round) {
+            QCOMPARE(failureOf(rig.http.stream(rig.request("POST"), sink, {})), "The network connection was lost.");
+            QCOMPARE(failureOf(rig.http.data(rig.request("POST"), {})), "The network connection was lost.");
+        }
+    }
+
     void aSilentOrAbsentServerFailsAfterThreeAttempts()
     {
         Rig rig;
