@@ -71,11 +71,13 @@ Task<LenientJson> HTTP::json(QUrl url, CancelToken cancel)
 Task<HttpResponse> HTTP::send(HttpRequest request, const BodySink *sink, CancelToken cancel)
 {
     const QString label = labelOf(request);
+    // The service sees at most three requests, and Qt's own resends count among them.
+    int sends = 0;
     for (int attempt = 1;; ++attempt) {
-        const bool mayRetry = attempt < mostAttempts;
         double pause = backOffSeconds(attempt);
         try {
-            const HttpResponse response = co_await m_transport.send(request, sink, cancel);
+            const HttpResponse response = co_await m_transport.send(request, sink, cancel, sends);
+            const bool mayRetry = sends < mostAttempts;
             const QString outcome = label + " → " + QString::number(response.status);
             if (!mayRetry || !isWorthRetrying(request, response.status)) {
                 if (response.status >= 400)
@@ -85,7 +87,7 @@ Task<HttpResponse> HTTP::send(HttpRequest request, const BodySink *sink, CancelT
             pause = pauseSeconds(response, attempt);
             Log::net.info(u"%1, retry in %2s"_s.arg(outcome, QString::number(pause, 'f', 6)));
         } catch (const HttpError &error) {
-            if (!mayRetry || !isWorthRetrying(request, error)) {
+            if (sends >= mostAttempts || !isWorthRetrying(request, error)) {
                 Log::net.error(u"%1 failed: %2"_s.arg(label, errorText(error)));
                 throw;
             }

@@ -47,6 +47,36 @@ QNetworkRequest networkRequest(const HttpRequest &request)
     return result;
 }
 
+/// A request body that can be read once. When a connection closes before any byte of the answer, Qt sends the
+/// request again by itself, after winding its body back; refusing that keeps a request that may already have acted
+/// from reaching the server twice, and Qt reports the reply as one it couldn't resend.
+class BodyReadOnce : public QIODevice {
+public:
+    explicit BodyReadOnce(QByteArray body)
+        : m_body(std::move(body))
+    {
+        open(QIODevice::ReadOnly);
+    }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_body.size(); }
+    bool reset() override { return false; }
+    bool seek(qint64 position) override { return position == pos() && QIODevice::seek(position); }
+
+protected:
+    qint64 readData(char *data, qint64 most) override
+    {
+        const qint64 count = std::min(most, m_body.size() - pos());
+        std::copy_n(m_body.constData() + pos(), count, data);
+        return count;
+    }
+
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    const QByteArray m_body;
+};
+
 QNetworkReply *start(QNetworkAccessManager &manager, const HttpRequest &request)
 {
     // Only through their own calls do these two follow redirects by the usual rules.
@@ -55,9 +85,11 @@ QNetworkReply *start(QNetworkAccessManager &manager, const HttpRequest &request)
     QNetworkRequest withBody = networkRequest(request);
     if (!withBody.hasRawHeader("Content-Type"))
         withBody.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
-    if (request.method == "POST")
-        return manager.post(withBody, request.body);
-    return manager.sendCustomRequest(withBody, request.method, request.body);
+    auto body = std::make_unique<BodyReadOnce>(request.body);
+    QNetworkReply *reply = request.method == "POST" ? manager.post(withBody, body.get())
+                                                    : manager.sendCustomRequest(withBody, request.method, body.get());
+    body.release()->setParent(reply);
+    return reply;
 }
 
 HttpResponse headOf(const QNetworkReply &reply)
@@ -78,6 +110,7 @@ std::optional<HttpError::Code> transportFailure(QNetworkReply::NetworkError erro
     case QNetworkReply::ConnectionRefusedError:
         return CannotConnect;
     case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ContentReSendError:
         return ConnectionLost;
     case QNetworkReply::HostNotFoundError:
         return HostNotFound;
@@ -111,6 +144,8 @@ public:
         m_total.start(request.totalTimeout);
         if (sink)
             reply->setReadBufferSize(largestPiece);
+        connect(reply, &QNetworkReply::requestSent, this, [this] { ++m_sent; });
+        connect(reply, &QNetworkReply::redirected, this, [this] { ++m_redirects; });
         connect(reply, &QNetworkReply::readyRead, this, &Exchange::receive);
         connect(reply, &QNetworkReply::finished, this, [this] { m_ended.set(); });
     }
@@ -139,6 +174,10 @@ public:
         response.body = std::move(m_body);
         co_return response;
     }
+
+    /// How often the request went out, Qt's own resends included. Each hop of a redirect is sent once, and any more
+    /// sends are Qt's own. Qt may tell of a send only after the answer, so this can fall short, but never over.
+    int sends() const { return 1 + std::max(0, m_sent - m_redirects - 1); }
 
 private:
     bool feedsSink() const { return m_sink && (m_hasBegun || headOf(*m_reply).isSuccess()); }
@@ -199,6 +238,8 @@ private:
     const BodySink *m_sink;
     bool m_isHead;
     bool m_hasBegun = false;
+    int m_sent = 0;
+    int m_redirects = 0;
     QByteArray m_body;
     /// Of the body that ended the exchange, in this attempt.
     qint64 m_received = 0;
@@ -224,12 +265,13 @@ HttpTransport::Lane &HttpTransport::freeLane()
     return *std::ranges::min_element(m_lanes, {}, &Lane::requests);
 }
 
-Task<HttpResponse> HttpTransport::send(HttpRequest request, const BodySink *sink, CancelToken cancel)
+Task<HttpResponse> HttpTransport::send(HttpRequest request, const BodySink *sink, CancelToken cancel, int &sends)
 {
     cancel.throwIfCancelled();
     Lane &lane = freeLane();
     ++lane.requests;
     const auto leaveLane = qScopeGuard([&lane] { --lane.requests; });
     Exchange exchange(start(*lane.manager, request), request, sink);
+    const auto count = qScopeGuard([&] { sends += exchange.sends(); });
     co_return co_await exchange.response(cancel);
 }

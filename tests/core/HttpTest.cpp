@@ -97,6 +97,44 @@ private slots:
         }
     }
 
+    void aClosedConnectionIsNeverResentBehindTheCallersBack_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<bool>("reused");
+        QTest::addColumn<int>("sent");
+        QTest::newRow("POST, new connection") << QByteArray("POST") << false << 1;
+        QTest::newRow("POST, reused connection") << QByteArray("POST") << true << 1;
+        QTest::newRow("GET, new connection") << QByteArray("GET") << false << 3;
+        QTest::newRow("GET, reused connection") << QByteArray("GET") << true << 3;
+    }
+
+    void aClosedConnectionIsNeverResentBehindTheCallersBack()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(bool, reused);
+        QFETCH(int, sent);
+        Rig rig;
+        if (reused)
+            QVERIFY(awaited(rig.http.data(rig.request(method), {})).isSuccess());
+        rig.server.forgetRequests();
+        rig.server.interfere("/", {.drop = Reply::Drop::BeforeAnswer}, 9);
+        QCOMPARE(failureOf(rig.http.data(rig.request(method), {})), "The network connection was lost.");
+        QCOMPARE(rig.server.requests().size(), sent);
+    }
+
+    void eachHopOfARedirectIsSentOncePerAttempt()
+    {
+        Rig rig;
+        rig.server.route("GET", "/moved", [](const ServedRequest &) {
+            return Reply{.status = 302, .headers = {{"Location", "/thing"}}};
+        });
+        rig.server.interfere("/thing", {.status = 503}, 9);
+        QCOMPARE(awaited(rig.http.data({.url = rig.server.url("/moved")}, {})).status, 503);
+        // Now and then Qt itself sends a hop again, in place of an attempt of ours.
+        QVERIFY(rig.server.requests("/moved").size() >= 3);
+        QVERIFY(rig.server.requests("/thing").size() >= 2);
+    }
+
     void aSilentOrAbsentServerFailsAfterThreeAttempts()
     {
         Rig rig;

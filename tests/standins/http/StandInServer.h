@@ -31,7 +31,7 @@ struct Reply {
     int status = 200;
     QByteArray body;
     QMap<QByteArray, QByteArray> headers;
-    /// Closes the connection early. Qt itself resends a request twice when no byte of an answer came.
+    /// Closes the connection early. When no byte of an answer came, Qt itself may send the request again.
     Drop drop = Drop::Never;
 
     /// An object or a list.
