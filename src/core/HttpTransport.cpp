@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int connectionsPerLane = 6;
+/// As many as Qt follows for a request without a body.
+constexpr int mostRedirects = 50;
 constexpr size_t mostLanes = 6;
 /// On a fast line, whole large bodies would otherwise reach their sinks in one turn of the event loop and stall it.
 constexpr qint64 largestPiece = 256L * 1024;
@@ -77,6 +79,15 @@ private:
     const QByteArray m_body;
 };
 
+/// Qt's own rules for the redirects that it follows.
+bool mayFollow(const HttpRequest &request, const QUrl &target)
+{
+    if (mayCarrySecret(request))
+        return target.scheme() == request.url.scheme() && target.host() == request.url.host()
+            && target.port() == request.url.port();
+    return Urls::isWeb(target) && (request.url.scheme() == "http" || target.scheme() == "https");
+}
+
 QNetworkReply *start(QNetworkAccessManager &manager, const HttpRequest &request)
 {
     // Only through their own calls do these two follow redirects by the usual rules.
@@ -110,8 +121,11 @@ std::optional<HttpError::Code> transportFailure(QNetworkReply::NetworkError erro
     case QNetworkReply::ConnectionRefusedError:
         return CannotConnect;
     case QNetworkReply::RemoteHostClosedError:
-    case QNetworkReply::ContentReSendError:
         return ConnectionLost;
+    case QNetworkReply::ContentReSendError:
+        // A redirect that keeps the method needs the body again; `Exchange` handles that. Without an answer, the
+        // connection closed and Qt would have sent the request again.
+        return status == 307 || status == 308 ? std::nullopt : std::optional(ConnectionLost);
     case QNetworkReply::HostNotFoundError:
         return HostNotFound;
     case QNetworkReply::TooManyRedirectsError:
@@ -165,6 +179,8 @@ public:
         HttpResponse response = headOf(*m_reply);
         if (const auto code = transportFailure(m_reply->error(), response.status))
             throw HttpError(*code);
+        if (bodyRedirect())
+            co_return response;
         if (feedsSink())
             drain();
         else
@@ -173,6 +189,14 @@ public:
             throw HttpError(HttpError::Code::ConnectionLost);
         response.body = std::move(m_body);
         co_return response;
+    }
+
+    /// Where a redirect that Qt couldn't follow with the body leads.
+    std::optional<QUrl> bodyRedirect() const
+    {
+        if (m_reply->error() != QNetworkReply::ContentReSendError)
+            return std::nullopt;
+        return m_reply->url().resolved(QUrl::fromEncoded(m_reply->rawHeader("Location")));
     }
 
     /// How often the request went out, Qt's own resends included. Each hop of a redirect is sent once, and any more
@@ -271,7 +295,16 @@ Task<HttpResponse> HttpTransport::send(HttpRequest request, const BodySink *sink
     Lane &lane = freeLane();
     ++lane.requests;
     const auto leaveLane = qScopeGuard([&lane] { --lane.requests; });
-    Exchange exchange(start(*lane.manager, request), request, sink);
-    const auto count = qScopeGuard([&] { sends += exchange.sends(); });
-    co_return co_await exchange.response(cancel);
+    for (int redirects = 0;; ++redirects) {
+        Exchange exchange(start(*lane.manager, request), request, sink);
+        // A hop that is followed here is not sent again.
+        const auto count = qScopeGuard([&] { sends += exchange.sends() - int(redirects > 0); });
+        HttpResponse response = co_await exchange.response(cancel);
+        const std::optional<QUrl> target = exchange.bodyRedirect();
+        if (!target)
+            co_return response;
+        if (redirects == mostRedirects || !mayFollow(request, *target))
+            throw HttpError(HttpError::Code::BadRedirect);
+        request.url = *target;
+    }
 }

@@ -135,6 +135,27 @@ private slots:
         QVERIFY(rig.server.requests("/thing").size() >= 2);
     }
 
+    void aRedirectThatKeepsTheMethodGetsTheBodyAgain()
+    {
+        Rig rig;
+        StandInServer other;
+        const auto redirect = [&](int status, const QUrl &to) {
+            rig.server.interfere("/", {.status = status, .headers = {{"Location", to.toEncoded()}}});
+        };
+        HttpRequest sent{.url = rig.server.url("/moved"), .method = "POST"};
+        sent.setJson(QJsonObject{{"friend", 7}});
+
+        redirect(307, rig.server.url("/thing"));
+        QCOMPARE(awaited(rig.http.data(sent, {})).body, R"({"ok":true})");
+        QCOMPARE(rig.server.requests("/thing").size(), 1);
+        QCOMPARE(rig.server.requests("/thing").first().json()["friend"].integer(), 7);
+
+        redirect(308, other.url("/thing"));
+        QCOMPARE(failureOf(rig.http.data(sent, {})), "The server sent a redirect that can't be followed.");
+        QCOMPARE(other.requests().size(), 0);
+        QCOMPARE(rig.server.requests("/moved").size(), 2);
+    }
+
     void aSilentOrAbsentServerFailsAfterThreeAttempts()
     {
         Rig rig;
