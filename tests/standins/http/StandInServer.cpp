@@ -88,6 +88,7 @@ StandInServer::StandInServer()
 StandInServer::~StandInServer()
 {
     setDown(true);
+    m_placeholder.reset();
 }
 
 QString StandInServer::base() const
@@ -131,10 +132,16 @@ void StandInServer::release()
 void StandInServer::setDown(bool down)
 {
     if (down) {
+        const bool wasListening = m_server.isListening();
         m_server.close();
         for (QTcpSocket *socket : m_server.findChildren<QTcpSocket *>())
             socket->abort();
+        if (wasListening) {
+            m_placeholder = std::make_unique<QTcpSocket>();
+            m_placeholder->bind(QHostAddress::LocalHost, m_port, QAbstractSocket::DontShareAddress);
+        }
     } else if (!m_server.isListening()) {
+        m_placeholder.reset();
         if (!m_server.listen(QHostAddress::LocalHost, m_port))
             qFatal("A stand-in can't listen: %s", qPrintable(m_server.errorString()));
         m_port = m_server.serverPort();
