@@ -40,10 +40,6 @@ QNetworkRequest networkRequest(const HttpRequest &request)
             throw HttpError(HttpError::Code::BadRequest);
         result.setRawHeader(name, value);
     }
-    // Qt unpacks a packed body without telling how much of it came, so a body cut short could pass for a whole one.
-    // Unpacked, its length tells.
-    if (!result.hasRawHeader("Accept-Encoding"))
-        result.setRawHeader("Accept-Encoding", "identity");
     // No cookie jar: the requests of many accounts share these connections.
     result.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     result.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);

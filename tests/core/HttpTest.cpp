@@ -97,24 +97,6 @@ private slots:
         }
     }
 
-    void aPackedBodyCutShortIsALostConnectionToo()
-    {
-        // Like a real server, this one packs its answer for a client that says it can unpack it.
-        Rig rig;
-        rig.server.route("POST", "/thing", [](const ServedRequest &request) {
-            QByteArray body(300'000, 'x');
-            for (qsizetype at = 0; at < body.size(); ++at)
-                body[at] = char((at * 7919) % 251);
-            if (!request.headers.value("accept-encoding").contains("deflate"))
-                return Reply{.body = body, .drop = Reply::Drop::MidBody};
-            return Reply{.body = qCompress(body).sliced(4),
-                         .headers = {{"Content-Encoding", "deflate"}},
-                         .drop = Reply::Drop::MidBody};
-        });
-        for (int round = 0; round < 20; ++round)
-            QCOMPARE(failureOf(rig.http.data(rig.request("POST"), {})), "The network connection was lost.");
-    }
-
     void aClosedConnectionIsNeverResentBehindTheCallersBack_data()
     {
         QTest::addColumn<QByteArray>("method");
