@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 #include "app/AppServices.h"
 #include "app/AppViews.h"
+#include "app/Renderer.h"
 #include "core/Version.h"
 #include "platform/SingleInstance.h"
 #include "selftest/SelfTest.h"
@@ -17,8 +18,7 @@ void writeToSystemLog(const LogEntry &entry)
 
 int runWindow(int argc, char **argv)
 {
-    // The sign-in plugin needs this under any renderer, and it can only be set before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    chooseRenderer(platform::System::current());
     QGuiApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(platform::applicationId);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
@@ -37,9 +37,6 @@ int runWindow(int argc, char **argv)
     const LogStore log(writeToSystemLog);
     SystemClock clock;
     AppServices services(platform, clock, Endpoints::fromEnvironment(), log);
-    // Emulated OpenGL redraws the whole window for every change; Qt's own software renderer is faster and smaller.
-    if (!platform.system.hasGraphicsCard && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     AppViews views(services);
     QObject::connect(&instance, &platform::SingleInstance::argumentsReceived, &views.window(),
                      [&] { views.present(); });

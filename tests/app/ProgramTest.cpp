@@ -66,6 +66,18 @@ private slots:
         QCOMPARE(probe.status, 0);
     }
 
+    void drawingInSoftwareLoadsNoOpenGLDriver()
+    {
+        World world(World::Keychain::Real);
+        QProcess oryn;
+        oryn.start(built("oryn"), {});
+        QVERIFY(showsWindow(oryn));
+        const QString maps = contentOf(QString("/proc/%1/maps").arg(oryn.processId()));
+        QVERIFY(!maps.contains("_dri.so") && !maps.contains("libGLX_") && !maps.contains("libEGL_"));
+        QCOMPARE(run("wmctrl", {"-F", "-c", "Oryn"}).status, 0);
+        QCOMPARE(outputOf(oryn).status, 0);
+    }
+
     void theDemoPassesEveryCheck()
     {
         const Output test = run(built("oryn-demo"), {built("oryn"), "--self-test"});

@@ -1,5 +1,7 @@
 // oryn-screenshots FOLDER [TEXT]: a picture of every scene whose name holds TEXT, at the smallest size and a roomy one.
 
+#include "app/Renderer.h"
+#include "platform/System.h"
 #include "screenshots/Scene.h"
 
 #include <QGuiApplication>
@@ -55,7 +57,7 @@ private:
 
 int main(int argc, char **argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    chooseRenderer(platform::System::current());
     const QGuiApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() < 2) {

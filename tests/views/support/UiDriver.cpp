@@ -63,9 +63,11 @@ void finishLayouts(QQuickWindow &window)
 
 UiDriver::UiDriver()
 {
-    // Importing the web engine makes Qt 6.4 warn about three of its own types: "… should not use it as a QML type."
-    QTest::failOnWarning(
-        QRegularExpression(R"(\.qml\b|QML(?! type\.)|QQml|QQuick|Qt Quick|<Unknown File>|QPainter|QFont)"));
+    // Importing the web engine makes Qt 6.4 warn about three of its own types: "… should not use it as a QML type." And
+    // when it is loaded after the application under a renderer other than OpenGL, it asks to have been told of that
+    // before: "… using QQuickWindow::setGraphicsApi before constructing QGuiApplication."
+    QTest::failOnWarning(QRegularExpression(
+        R"(\.qml\b|QML(?! type\.)|QQml|QQuick(?!Window::setGraphicsApi before)|Qt Quick|<Unknown File>|QPainter|QFont)"));
 }
 
 UiDriver::~UiDriver() = default;

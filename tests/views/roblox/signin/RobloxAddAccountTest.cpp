@@ -1,8 +1,11 @@
+#include "app/Renderer.h"
+#include "platform/System.h"
 #include "support/Await.h"
 #include "support/Scratch.h"
 #include "views/window/OrynWindow.h"
 
 #include <QGuiApplication>
+#include <QOpenGLContext>
 
 /// The whole way from the accounts page, through the real web engine, into the real keyring.
 class RobloxAddAccountTest : public QObject {
@@ -34,6 +37,9 @@ private slots:
             OrynWindow oryn(world);
             oryn.open("__accounts");
             QVERIFY(!isWebEngineLoaded());
+            // Drawn in software, as without a graphics card, so nothing has started OpenGL for the web engine.
+            QCOMPARE(oryn.window().rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
+            QVERIFY(!QOpenGLContext::globalShareContext());
             signIn(oryn);
             QVERIFY(eventually([&] { return !world.services().accounts.accounts().isEmpty(); }));
             QVERIFY(isWebEngineLoaded());
@@ -82,7 +88,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    chooseRenderer(platform::System::current());
     const QGuiApplication application(argc, argv);
     RobloxAddAccountTest test;
     return QTest::qExec(&test, argc, argv);

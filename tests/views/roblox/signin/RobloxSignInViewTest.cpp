@@ -1,3 +1,4 @@
+#include "app/Renderer.h"
 #include "platform/System.h"
 #include "roblox/web/RobloxWebRig.h"
 #include "views/roblox/signin/RobloxSignInViews.h"
@@ -5,6 +6,7 @@
 #include "views/theme/ViewEngine.h"
 
 #include <QGuiApplication>
+#include <QOpenGLContext>
 
 namespace {
 
@@ -50,7 +52,10 @@ class RobloxSignInViewTest : public QObject {
 private slots:
     void takesWhatIsTypedOnThePage()
     {
+        // As the program starts without a graphics card: nothing has started OpenGL for the web engine.
+        QVERIFY(!QOpenGLContext::globalShareContext());
         Rig rig;
+        QCOMPARE(rig.ui.window().rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
         QVERIFY(rig.ui.sees(platform::wording().signInPrivacyNote));
         QVERIFY(rig.showsLoginPage());
 
@@ -110,7 +115,7 @@ private slots:
 
 int main(int argc, char **argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    chooseRenderer(platform::System::current());
     const QGuiApplication application(argc, argv);
     RobloxSignInViewTest test;
     return QTest::qExec(&test, argc, argv);
