@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 #include "app/AppServices.h"
 #include "app/AppViews.h"
+#include "app/CommandLine.h"
 #include "app/Renderer.h"
 #include "core/Version.h"
 #include "platform/SingleInstance.h"
@@ -56,6 +57,11 @@ int main(int argc, char **argv)
             return *status;
         if (const auto status = SelfTest::runIfRequested(argc, argv))
             return *status;
+        // Decided before any application object exists, so that no display is needed to say so.
+        if (const auto fault = CommandLine::fault({argv + 1, argv + argc})) {
+            std::fprintf(stderr, "oryn: %s\n%s", qPrintable(*fault), CommandLine::usage);
+            return 2;
+        }
         return runWindow(argc, argv);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "oryn: %s\n", error.what());

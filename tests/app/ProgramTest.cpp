@@ -4,6 +4,7 @@
 #include "support/Scratch.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -64,6 +65,33 @@ private slots:
         const Output probe = run(built("oryn"), {"--self-test", "--private-servers", "+123"});
         QCOMPARE(probe.lines, QStringList{"no main account"});
         QCOMPARE(probe.status, 0);
+    }
+
+    void aMalformedCommandLineGetsTheUsageWithoutADisplay()
+    {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("logo.png");
+        const QList<QStringList> malformed{
+            {"--render-mark", "purple", path},
+            {"--render-mark", "white"},
+            {"--render-icon"},
+            {"--private-servers", "word"},
+            {"--frobnicate"},
+            {"-platform", "xcb", "-x"},
+            {"roblox://experiences/start?placeId=1", "--reverse", "--render"},
+        };
+        for (const QStringList &arguments : malformed) {
+            const Output oryn =
+                run("env", QStringList{"-u", "DISPLAY", "QT_QPA_PLATFORM=xcb", built("oryn")} + arguments);
+            QCOMPARE(oryn.status, 2);
+            QCOMPARE(oryn.lines, QStringList());
+            QVERIFY2(oryn.errors.startsWith("oryn: ") && oryn.errors.contains("\nusage: oryn [roblox://…]\n"),
+                     oryn.errors.constData());
+            for (const char *mode : {"--self-test", "--private-servers PLACE", "--render-icon FILE",
+                                     "--render-mark color|white|black|auto FILE"})
+                QVERIFY(oryn.errors.contains(mode));
+        }
+        QVERIFY(!QFile::exists(path));
     }
 
     void drawingInSoftwareLoadsNoOpenGLDriver()
@@ -134,7 +162,9 @@ private slots:
         World world(World::Keychain::Real);
         world.seedDemo();
         QProcess oryn;
-        oryn.start(built("oryn"), {RobloxJoinTarget::place(DemoSeed::robloxPlace(0)).deepLink()});
+        // Qt's own options are no fault.
+        oryn.start(built("oryn"),
+                   {"-platform", "xcb", "--reverse", RobloxJoinTarget::place(DemoSeed::robloxPlace(0)).deepLink()});
         QVERIFY(showsWindow(oryn));
         QVERIFY(eventually([&] { return !world.robloxClients.running().isEmpty(); }));
         const platform::Pid game = world.robloxClients.running().first().pid;

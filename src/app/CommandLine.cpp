@@ -1,0 +1,72 @@
+#include "app/CommandLine.h"
+
+#include <QHash>
+
+namespace {
+
+/// Those that Qt reads itself, with one dash or two, and whether each takes the next argument as its value.
+const QHash<QString, bool> qtOptions{
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"geometry", true},
+    {"qwindowtitle", true},
+    {"title", true},
+    {"qwindowicon", true},
+    {"icon", true},
+    {"session", true},
+    {"display", true},
+    {"name", true},
+    {"visual", true},
+    {"reverse", false},
+    {"testability", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
+};
+
+/// Qt's options that carry their value after "=".
+const QStringList qtJoinedOptions{"qmljsdebugger=", "device="};
+
+bool isJoinedQtOption(const QString &name)
+{
+    return std::ranges::any_of(qtJoinedOptions, [&](const QString &option) { return name.startsWith(option); });
+}
+
+} // namespace
+
+namespace CommandLine {
+
+const char usage[] = "usage: oryn [roblox://…]\n"
+                     "       oryn --self-test\n"
+                     "       oryn --private-servers PLACE\n"
+                     "       oryn --render-icon FILE\n"
+                     "       oryn --render-mark color|white|black|auto FILE\n";
+
+std::optional<QString> fault(const QStringList &arguments)
+{
+    if (arguments.contains("--render-mark"))
+        return "--render-mark needs a style (color, white, black or auto) and a file.";
+    if (arguments.contains("--render-icon"))
+        return "--render-icon needs a file.";
+    if (arguments.contains("--private-servers"))
+        return "--private-servers needs a place id.";
+    for (qsizetype index = 0; index < arguments.size(); ++index) {
+        const QString &argument = arguments[index];
+        if (!argument.startsWith('-') || argument == "-")
+            continue;
+        const QString name = argument.mid(argument.startsWith("--") ? 2 : 1);
+        if (const auto option = qtOptions.constFind(name); option != qtOptions.cend()) {
+            index += *option ? 1 : 0;
+            continue;
+        }
+        // macOS names the process this way when it starts an application from the Finder.
+        if (!isJoinedQtOption(name) && !argument.startsWith("-psn_"))
+            return "unknown option " + argument;
+    }
+    return std::nullopt;
+}
+
+} // namespace CommandLine
