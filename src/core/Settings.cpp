@@ -49,9 +49,12 @@ QMap<QString, QString> Settings::textMap(const QString &key) const
 
 void Settings::set(const QString &key, const QVariant &value)
 {
+    // The status keeps the first error met since the start, so only after an earlier one does it take a second look
+    // to tell whether this value was stored.
+    const bool failedBefore = m_storage->status() != QSettings::NoError;
     m_storage->setValue(key, value);
     m_storage->sync();
-    if (m_storage->status() == QSettings::NoError || isStored())
+    if (m_storage->status() == QSettings::NoError || (failedBefore && isStored()))
         return;
     Log::data.error(u"Saving the setting %1 failed"_s.arg(key));
     const QString file = QFileInfo(m_storage->fileName()).fileName();
@@ -62,8 +65,9 @@ void Settings::set(const QString &key, const QVariant &value)
 
 bool Settings::isStored() const
 {
-    // The status keeps the first error met since the start, such as a file that was unreadable then and has since
-    // been written afresh. A new reader has a status of its own, and its first sync writes whatever is still unsaved.
+    // Such as a file that was unreadable at the start and has since been written afresh. A new reader has a status of
+    // its own, and its first sync writes whatever is still unsaved. Where the settings live in the system's preferences
+    // store, as on a Mac, the reader shares nothing unsaved, so it is asked only once a first failure was told.
     const QSettings reader(m_storage->fileName(), m_storage->format());
     return reader.status() == QSettings::NoError;
 }
