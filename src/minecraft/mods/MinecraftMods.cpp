@@ -96,8 +96,8 @@ Task<> MinecraftMods::install(ModrinthProject project)
                 files.add(mod);
         }
     } catch (const std::exception &error) {
+        // Some files may have moved before the failure, so the list is read again either way.
         fail(errorText(error));
-        co_return;
     }
     co_await refresh(id);
 }
@@ -123,13 +123,15 @@ void MinecraftMods::remove(const MCInstalledMod &mod)
 {
     if (!selected())
         return;
+    ++m_generation;
     try {
         folder(*m_instanceId).trash(mod);
     } catch (const std::exception &error) {
         fail(errorText(error));
+        // The file may be in the Trash by now, with only the index left unwritten.
+        detach(refresh(*m_instanceId));
         return;
     }
-    ++m_generation;
     m_updates.remove(mod.filename);
     m_mods.removeIf([name = mod.nameOnDisk()](const MCInstalledMod &other) { return other.nameOnDisk() == name; });
     emit changed();
@@ -168,12 +170,11 @@ Task<> MinecraftMods::update(MCInstalledMod mod)
         const FetchedMod staged = co_await stage(id, fetched);
         ++m_generation;
         folder(id).replace(mod, staged);
+        if (m_instanceId == id && m_updates.remove(mod.filename))
+            emit changed();
     } catch (const std::exception &error) {
         fail(errorText(error));
-        co_return;
     }
-    if (m_instanceId == id && m_updates.remove(mod.filename))
-        emit changed();
     co_await refresh(id);
 }
 

@@ -120,6 +120,50 @@ private slots:
         QCOMPARE(rig.error(), "Couldn't save oryn-mods.json (No such file or directory).");
     }
 
+    /// The files have moved by the time the index fails, so the list shows what is on disk, not what was there.
+    void aChangeWhoseIndexCantBeSavedListsTheFolder_data()
+    {
+        using Change = std::function<void(Rig &)>;
+        QTest::addColumn<Change>("before");
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("install") << Change([](Rig &rig) {
+            rig.catalogue.publish({"a", "1.0", {Catalogue::needs("lib")}});
+            rig.catalogue.publish({"lib"});
+        }) << Change([](Rig &rig) { rig.install("a"); })
+                                 << QStringList{"lib-1.0.jar"};
+        QTest::newRow("update") << Change([](Rig &rig) { rig.installOutdated("a"); })
+                                << Change([](Rig &rig) { awaited(rig.mods.updateAll()); }) << QStringList{"a-2.0.jar"};
+        QTest::newRow("remove") << Change([](Rig &rig) {
+            rig.catalogue.publish({"a"});
+            rig.install("a");
+        }) << Change([](Rig &rig) { rig.mods.remove(rig.mods.mods().first()); })
+                                << QStringList();
+    }
+
+    void aChangeWhoseIndexCantBeSavedListsTheFolder()
+    {
+        QFETCH(std::function<void(Rig &)>, before);
+        QFETCH(std::function<void(Rig &)>, change);
+        Rig rig;
+        before(rig);
+        const QString index = rig.store.paths().instanceFolder(rig.id) + "/oryn-mods.json";
+        Files::remove(index);
+        QVERIFY(QFile::link(rig.folder.filePath("elsewhere/oryn-mods.json"), index));
+
+        change(rig);
+        QCOMPARE(rig.error(), "Couldn't save oryn-mods.json (No such file or directory).");
+        QTEST(rig.files(), "listed");
+        const auto listed = [&] {
+            QStringList names;
+            for (const MCInstalledMod &mod : rig.mods.mods())
+                names << mod.nameOnDisk();
+            return names;
+        };
+        QTRY_COMPARE(listed(), rig.files());
+        QVERIFY(!rig.mods.loading());
+    }
+
     void installsWhatAModRequiresOnce()
     {
         Rig rig;
