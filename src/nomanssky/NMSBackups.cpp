@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QScopeGuard>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +15,22 @@ namespace {
 
 constexpr qsizetype keptBackups = 40;
 constexpr auto originFile = "/origin.txt"_L1;
+
+/// A backup's time and its number within that second: "2025-03-04T12-35-36Z-10 …" is (…36Z, 10), a plain stamp 1.
+std::pair<QStringView, qulonglong> orderOf(QStringView name)
+{
+    QStringView stamp = name.left(name.indexOf(' '));
+    qulonglong number = 1;
+    if (const qsizetype dash = stamp.lastIndexOf('-'); dash >= 0) {
+        bool isNumber = false;
+        const qulonglong found = stamp.sliced(dash + 1).toULongLong(&isNumber);
+        if (isNumber && stamp[dash + 1].isDigit()) {
+            stamp.truncate(dash);
+            number = found;
+        }
+    }
+    return {stamp, number};
+}
 
 } // namespace
 
@@ -47,6 +64,10 @@ QList<NMSBackups::Entry> NMSBackups::list() const
     QList<Entry> entries;
     for (const QString &dir : NMSFiles::matching(m_root, "*"))
         entries.prepend({dir});
+    // By name, but "-10" comes after "-9" within a second.
+    std::ranges::stable_sort(entries, std::greater(), [](const Entry &entry) {
+        return orderOf(QStringView(entry.dir).sliced(entry.dir.lastIndexOf('/') + 1));
+    });
     return entries;
 }
 
@@ -86,7 +107,7 @@ NMSBackups::Entry NMSBackups::write(const NMSSlot &slot, const QString &reason, 
 }
 
 /// A second backup within the same second, a double click or a restore's own, takes the next number after the
-/// stamp. The space that ends a plain stamp sorts before the "-", so the names still sort in the order they were made.
+/// stamp, which `list` reads back to keep them in the order they were made.
 QString NMSBackups::freeStamp(const QDateTime &time) const
 {
     const QString stamp = Stored::isoText(time).replace(':', '-');

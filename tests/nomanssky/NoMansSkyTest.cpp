@@ -196,6 +196,25 @@ private slots:
         QCOMPARE(contentOf(rig.profile + "/save2.hg"), "third");
     }
 
+    void tenOrMoreWithinOneSecondSortByTheirNumber()
+    {
+        Rig rig;
+        rig.fillBackups();
+        const NMSSlot live{rig.steam.writeSave("st_1", "save2.hg", "again")};
+        for (int made = 0; made < 11; ++made)
+            awaited(rig.backups.backup(live, "manual", {}));
+
+        QStringList listed;
+        for (const auto &entry : rig.backups.list().mid(9, 4))
+            listed << entry.name() + ": " + contentOf(entry.dir + "/save2.hg");
+        const QString stamp = "2025-03-04T12-35-36Z";
+        QCOMPARE(listed, QStringList({stamp + "-2 save2.hg manual: again", stamp + " save2.hg manual: again",
+                                      "2025-03-04T12-35-35Z save2.hg manual: version 40",
+                                      "2025-03-04T12-35-34Z save2.hg manual: version 39"}));
+        QCOMPARE(rig.backups.list().first().name(), stamp + "-11 save2.hg manual");
+        QCOMPARE(rig.backups.list().size(), 40);
+    }
+
     void aFailedRestoreLosesNothing_data()
     {
         QTest::addColumn<QString>("file");
