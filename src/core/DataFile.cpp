@@ -34,12 +34,10 @@ std::optional<QString> DataFile::quarantine() const
 {
     const QFileInfo file(m_path);
     const QString stem = file.completeBaseName() + ".unreadable-" + QString::number(QDateTime::currentSecsSinceEpoch());
-    QString name = stem + '.' + file.suffix();
-    for (int copy = 2; Files::exists(file.dir().filePath(name)); ++copy)
-        name = stem + '-' + QString::number(copy) + '.' + file.suffix();
+    const QString place = Files::firstFreeName(file.dir().filePath(stem), &Files::exists, '.' + file.suffix());
     try {
-        Files::rename(m_path, file.dir().filePath(name));
-        return name;
+        Files::rename(m_path, place);
+        return QFileInfo(place).fileName();
     } catch (const FileError &) {
         return std::nullopt;
     }

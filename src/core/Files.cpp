@@ -96,6 +96,15 @@ bool Files::exists(const QString &path)
     return fs::exists(fs::symlink_status(native(path), code));
 }
 
+QString Files::firstFreeName(const QString &stem, const std::function<bool(const QString &)> &isTaken,
+                             const QString &ending)
+{
+    QString name = stem + ending;
+    for (int copy = 2; isTaken(name); ++copy)
+        name = stem + '-' + QString::number(copy) + ending;
+    return name;
+}
+
 bool Files::isPlainName(QStringView name)
 {
     return !name.isEmpty() && name != u"." && name != u".."

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 
+#include <functional>
 #include <optional>
 #include <system_error>
 
@@ -29,6 +30,11 @@ void remove(const QString &path);
 
 /// Whether anything is at `path`, a link that leads nowhere included.
 bool exists(const QString &path);
+
+/// The first of `stem` + `ending`, `stem` + "-2" + `ending`, "-3" and so on, that `isTaken` says is free: the name for
+/// a second copy made within the same second.
+QString firstFreeName(const QString &stem, const std::function<bool(const QString &)> &isTaken,
+                      const QString &ending = {});
 
 /// Whether outside text is one file name: not empty, "." or "..", and without a slash, a backslash or NUL.
 bool isPlainName(QStringView name);

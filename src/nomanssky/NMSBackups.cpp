@@ -110,11 +110,8 @@ NMSBackups::Entry NMSBackups::write(const NMSSlot &slot, const QString &reason, 
 /// stamp, which `list` reads back to keep them in the order they were made.
 QString NMSBackups::freeStamp(const QDateTime &time) const
 {
-    const QString stamp = Stored::isoText(time).replace(':', '-');
-    QString free = stamp;
-    for (int number = 2; !NMSFiles::matching(m_root, free + " *").isEmpty(); ++number)
-        free = stamp + '-' + QString::number(number);
-    return free;
+    const auto isTaken = [this](const QString &stamp) { return !NMSFiles::matching(m_root, stamp + " *").isEmpty(); };
+    return Files::firstFreeName(Stored::isoText(time).replace(':', '-'), isTaken);
 }
 
 void NMSBackups::putBack(const Entry &entry, const QDateTime &time) const

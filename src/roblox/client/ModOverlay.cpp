@@ -230,9 +230,7 @@ void ModOverlay::setBackupsAside() const
     if (!isThere(backups()))
         return;
     const QString stem = backups() + ".unrecorded-" + QString::number(QDateTime::currentSecsSinceEpoch());
-    QString place = stem;
-    for (int copy = 2; Files::exists(place); ++copy)
-        place = stem + '-' + QString::number(copy);
+    const QString place = Files::firstFreeName(stem, &Files::exists);
     Files::rename(backups(), place);
     Log::data.error(u"Mod backups without a record of their mods were kept as %1"_s.arg(QFileInfo(place).fileName()));
 }
