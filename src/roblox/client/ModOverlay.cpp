@@ -83,7 +83,15 @@ void copyOver(const QString &from, const QString &to)
         const QString old = beside(to, "old");
         Files::remove(old);
         moveInto(to, old);
-        moveInto(staged, to);
+        try {
+            moveInto(staged, to);
+        } catch (const FileError &) {
+            // Until the next change at this path, the old item would be missing from its place.
+            std::error_code ignored;
+            fs::rename(old.toStdString(), to.toStdString(), ignored);
+            fs::remove_all(staged.toStdString(), ignored);
+            throw;
+        }
         Files::remove(old);
     } else {
         moveInto(staged, to);

@@ -40,17 +40,29 @@ auto limitFileSize(rlim_t bytes)
     return qScopeGuard([before] { setrlimit(RLIMIT_FSIZE, &before); });
 }
 
-/// Whether the process that changed the mods was killed, rather than ending by itself.
-bool killedChangingMods(const RobloxAppRig &rig, rlim_t bytes, const QString &change)
+struct ChangeAlone {
+    bool killed;
+    QByteArray failure;
+};
+
+/// Changes the mods in a process of its own, which prints its failure unless the system kills it.
+ChangeAlone changeModsAlone(const RobloxAppRig &rig, rlim_t bytes, const QString &change, const QString &harm = {})
 {
     QProcess child;
     child.start(QCoreApplication::applicationDirPath() + "/oryn_mods_once",
-                {rig.folder.path(), QString::number(bytes), change});
+                {rig.folder.path(), QString::number(bytes), change, harm});
     if (!child.waitForFinished(60'000))
         qFatal("oryn_mods_once didn't end");
-    if (const QByteArray failure = child.readAll(); child.exitStatus() == QProcess::NormalExit && !failure.isEmpty())
-        qFatal("oryn_mods_once failed: %s", failure.constData());
-    return child.exitStatus() == QProcess::CrashExit;
+    return {child.exitStatus() == QProcess::CrashExit, child.readAll()};
+}
+
+/// Whether the process that changed the mods was killed, rather than ending by itself.
+bool killedChangingMods(const RobloxAppRig &rig, rlim_t bytes, const QString &change)
+{
+    const ChangeAlone result = changeModsAlone(rig, bytes, change);
+    if (!result.killed && !result.failure.isEmpty())
+        qFatal("oryn_mods_once failed: %s", result.failure.constData());
+    return result.killed;
 }
 
 QString update(RobloxAppRig &rig, QStringList *statuses = nullptr)
@@ -268,6 +280,29 @@ private slots:
                 QCOMPARE(rig.appContents(), original);
             }
         }
+    }
+
+    /// A folder in the app, or a mod in the place of one, steps aside for the moment between two renames. When the
+    /// system refuses the second, what stepped aside comes back at once, and the next change finds the app as it was.
+    void whatStepsAsideComesBackWhenTheRenameFails()
+    {
+        RobloxAppRig rig;
+        writeFile(rig.resource("folder/own"), "own");
+        writeFile(rig.app.mods.folder() + "/folder", "mod");
+        const auto original = rig.appContents();
+        const auto failure = [&](const QString &change) {
+            const ChangeAlone result = changeModsAlone(rig, RLIM_INFINITY, change, "refuse-return");
+            return result.killed ? "killed" : QString::fromUtf8(result.failure);
+        };
+
+        QCOMPARE(failure("apply"), "Couldn't replace folder (Permission denied).");
+        QCOMPARE(rig.appContents(), original);
+        QCOMPARE(awaited(rig.app.mods.apply({})), 1);
+        const auto modded = rig.appContents();
+        QCOMPARE(failure("restore"), "Couldn't replace folder (Permission denied).");
+        QCOMPARE(rig.appContents(), modded);
+        awaited(rig.app.mods.restore({}));
+        QCOMPARE(rig.appContents(), original);
     }
 
     void noBackupIsLost_data()

@@ -1,13 +1,37 @@
-// oryn_mods_once DATA_FOLDER BYTES apply|restore: changes the mods of the Roblox app in a process of its own, which the
-// system kills at the first write past BYTES in any file. Prints the failure, if there is one.
+// oryn_mods_once DATA_FOLDER BYTES apply|restore [refuse-return]: changes the mods of the Roblox app in a process of
+// its own, which the system kills at the first write past BYTES in any file. Prints the failure, if there is one. With
+// "refuse-return", the system refuses the rename that would bring an item into the place that another one has just
+// stepped out of, as it may when the disk is taken away between the two.
 
 #include "platform/Platform.h"
 #include "roblox/client/ModOverlay.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/resource.h>
+
+namespace {
+
+bool refusesReturns = false;
+
+} // namespace
+
+// Takes the place of the C library's for every caller in this process.
+extern "C" int rename(const char *from, const char *to) noexcept
+{
+    const QFileInfo item(QFile::decodeName(from));
+    const QString name = item.fileName();
+    if (refusesReturns && name.startsWith(".oryn-new-")
+        && QFileInfo::exists(item.path() + "/.oryn-old-" + name.sliced(10))) {
+        errno = EACCES;
+        return -1;
+    }
+    return renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
 
 int main(int argc, char **argv)
 {
@@ -24,6 +48,7 @@ int main(int argc, char **argv)
     getrlimit(RLIMIT_FSIZE, &room);
     room.rlim_cur = arguments.value(2).toULongLong();
     setrlimit(RLIMIT_FSIZE, &room);
+    refusesReturns = arguments.value(4) == "refuse-return";
     try {
         if (arguments.value(3) == "restore")
             overlay.restore();
