@@ -74,13 +74,23 @@ bool Settings::isStored() const
 
 QString Settings::whyUnwritable() const
 {
-    // The settings don't keep the system's reason, and what they do after a failure hides it. A trial write to the
-    // same place, which is never put in place, meets the same reason.
+    // The settings don't keep the system's reason, and what they do after a failure hides it. Opening the file itself,
+    // which changes nothing in it, meets a reason of its own place, such as a folder standing there; a trial write
+    // beside it, which is never put in place, meets one of the folder or the disk.
+    const auto reason = [](int code) {
+        return code == 0 ? QString() : QString::fromStdString(std::generic_category().message(code));
+    };
+    QFile place(m_storage->fileName());
+    errno = 0;
+    if (!place.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::ExistingOnly) && errno != 0
+        && errno != ENOENT)
+        return reason(errno);
+    place.close();
+
     QSaveFile trial(m_storage->fileName());
     errno = 0;
     const QByteArray block(4096, '\n');
     if (trial.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && trial.write(block) == block.size())
         return {};
-    const int reason = errno;
-    return reason == 0 ? QString() : QString::fromStdString(std::generic_category().message(reason));
+    return reason(errno);
 }

@@ -171,6 +171,24 @@ private slots:
         QVERIFY2(stored.contains("multiInstance=true\n"), stored);
     }
 
+    void aSettingThatCantTakeItsPlaceSaysWhy()
+    {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("Oryn.conf");
+        Settings settings(std::make_unique<QSettings>(path, QSettings::IniFormat));
+        const QSignalSpy reported(&settings.failures(), &SaveFailures::failed);
+        settings.set("multiInstance", true);
+
+        QVERIFY(QFile::remove(path));
+        Files::makeFolder(path + "/inside");
+        settings.set("altFPS", 60);
+        QCOMPARE(reported.size(), 1);
+        QCOMPARE(reported[0][0].toString(), "Couldn't save Oryn.conf (Is a directory).");
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"Oryn.conf"});
+        QCOMPARE(QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"inside"});
+    }
+
     void numbersAreReadExactlyOrNotAtAll()
     {
         const LenientJson json = LenientJson::parse(R"([9007199254740993, 3.0, 3.5, "3", null, 1e30])");
