@@ -3,6 +3,7 @@
 #include "platform/Pid.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
 #include <optional>
 
@@ -19,6 +20,12 @@ public:
     bool isAlive(Pid pid) const { return startTime(pid).has_value(); }
     /// The files that it holds open, as canonical paths.
     virtual QStringList openFiles(Pid pid) const = 0;
+    /// The working folder of each process of the user who runs Oryn, as a canonical path. Cheap enough for the main
+    /// thread: it asks the system about each process once and reads no file.
+    virtual QHash<Pid, QString> workingFolders() const = 0;
+    /// The user's processes that work in `folder` or anywhere inside it, which may be reached through links. None for a
+    /// folder that doesn't exist.
+    QList<Pid> workingIn(const QString &folder) const;
 
     /// Sends SIGTERM.
     virtual void terminate(Pid pid);

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <linux/ioprio.h>
 #include <sched.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -92,6 +93,22 @@ QStringList ProcessTable::openFiles(Pid pid) const
             files << target;
     }
     return files;
+}
+
+QHash<Pid, QString> ProcessTable::workingFolders() const
+{
+    // Root may look at everyone's processes, but only the user's own can be games that Oryn started. A process that
+    // ends meanwhile has no folder left to read and is passed over.
+    const uid_t user = geteuid();
+    QHash<Pid, QString> folders;
+    for (const Pid pid : all()) {
+        struct stat process{};
+        if (stat(pathOf(pid, "").constData(), &process) != 0 || process.st_uid != user)
+            continue;
+        if (const QString folder = linkTarget(pathOf(pid, "cwd")); folder.startsWith('/'))
+            folders.insert(pid, folder);
+    }
+    return folders;
 }
 
 void ProcessTable::setBackground(Pid pid, bool background)

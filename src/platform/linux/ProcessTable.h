@@ -9,6 +9,7 @@ class ProcessTable : public Processes {
 public:
     std::optional<QDateTime> startTime(Pid pid) const override;
     QStringList openFiles(Pid pid) const override;
+    QHash<Pid, QString> workingFolders() const override;
     void setBackground(Pid pid, bool background) override;
 
     QList<Pid> all() const;

@@ -5,6 +5,7 @@
 #include <sys/proc.h>
 #include <sys/resource.h>
 #include <sys/sysctl.h>
+#include <unistd.h>
 #include <vector>
 
 namespace platform::mac {
@@ -44,6 +45,30 @@ public:
                 files << QFile::decodeName(file.pvip.vip_path);
         }
         return files;
+    }
+
+    QHash<Pid, QString> workingFolders() const override
+    {
+        // The user's own processes are the only ones that the system describes to us, and the only ones that can be
+        // games that Oryn started.
+        const uid_t user = geteuid();
+        const int needed = proc_listpids(PROC_UID_ONLY, user, nullptr, 0);
+        if (needed <= 0)
+            return {};
+        // Room for processes that start between the two calls.
+        std::vector<pid_t> pids(size_t(needed) / sizeof(pid_t) + 64);
+        const int filled = proc_listpids(PROC_UID_ONLY, user, pids.data(), int(pids.size() * sizeof(pid_t)));
+        pids.resize(filled > 0 ? size_t(filled) / sizeof(pid_t) : 0);
+
+        QHash<Pid, QString> folders;
+        for (const pid_t pid : pids) {
+            // A process that ends meanwhile answers with less than the whole record, or not at all.
+            proc_vnodepathinfo paths{};
+            if (pid > 0 && proc_pidinfo(pid, PROC_PIDVNODEPATHINFO, 0, &paths, sizeof paths) == int(sizeof paths)
+                && paths.pvi_cdir.vip_path[0] == '/')
+                folders.insert(pid, QFile::decodeName(paths.pvi_cdir.vip_path));
+        }
+        return folders;
     }
 
     void setBackground(Pid pid, bool background) override

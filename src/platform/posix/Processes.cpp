@@ -1,5 +1,6 @@
 #include "platform/Processes.h"
 
+#include <QFileInfo>
 #include <csignal>
 
 namespace platform {
@@ -14,6 +15,22 @@ void send(Pid pid, int signal)
 }
 
 } // namespace
+
+QList<Pid> Processes::workingIn(const QString &folder) const
+{
+    // The system names a working folder by its canonical path, so a link on the way to `folder` mustn't hide it. Nor
+    // may an empty path, which every folder would start with.
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonical.isEmpty())
+        return {};
+    const QString inside = canonical.endsWith('/') ? canonical : canonical + '/';
+    QList<Pid> pids;
+    for (const auto &[pid, working] : workingFolders().asKeyValueRange()) {
+        if (working == canonical || working.startsWith(inside))
+            pids << pid;
+    }
+    return pids;
+}
 
 void Processes::terminate(Pid pid)
 {

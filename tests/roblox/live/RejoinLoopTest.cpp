@@ -18,6 +18,7 @@ struct ReusableIds : platform::Processes {
         return started && pid == reused ? started->addSecs(60) : started;
     }
     QStringList openFiles(Pid pid) const override { return real.openFiles(pid); }
+    QHash<Pid, QString> workingFolders() const override { return real.workingFolders(); }
     void setBackground(Pid pid, bool background) override { real.setBackground(pid, background); }
 
     platform::Processes &real;
