@@ -16,7 +16,7 @@ AppServices::AppServices(platform::Platform &platform, Clock &clock, Endpoints a
     , robloxPaths(*platform.workspace, platform.system.home, paths.support())
     , robloxWeb(http, endpoints, clock)
     , minecraftPaths(paths.support())
-    , minecraftProcesses(*platform.processes)
+    , minecraftProcesses(*platform.processes, minecraftPaths)
     , minecraftAuth(http, endpoints, settings, clock)
     , roblox(*platform.workspace, endpoints)
     , minecraft(minecraftPaths, minecraftProcesses, endpoints, *platform.workspace)

@@ -35,7 +35,7 @@ struct Rig : LiveRig {
         return QDateTime::fromMSecsSinceEpoch(discord.profile()["timestamps"]["start"].toInteger(), Qt::UTC);
     }
 
-    MinecraftProcesses minecraftProcesses{*platform.processes};
+    MinecraftProcesses minecraftProcesses{*platform.processes, MinecraftPaths(folder.path())};
     Minecraft minecraft{MinecraftPaths(folder.path()), minecraftProcesses, endpoints, *platform.workspace};
     GameLibrary library{{&game, &minecraft}, *platform.workspace, *platform.desktop};
     std::unique_ptr<ActivityWatcher> watcher = openWatcher();

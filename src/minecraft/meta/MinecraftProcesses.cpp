@@ -1,7 +1,8 @@
 #include "minecraft/meta/MinecraftProcesses.h"
 
-MinecraftProcesses::MinecraftProcesses(platform::Processes &processes)
+MinecraftProcesses::MinecraftProcesses(platform::Processes &processes, MinecraftPaths paths)
     : m_processes(processes)
+    , m_paths(std::move(paths))
 {
 }
 
@@ -13,7 +14,10 @@ void MinecraftProcesses::remove(platform::Pid pid)
 
 bool MinecraftProcesses::runs(const QUuid &instanceId) const
 {
-    return std::ranges::find(m_pids, instanceId) != m_pids.end();
+    // Closing Oryn's window leaves its games running, and nothing of them is stored. The launcher starts each game in
+    // its instance's game folder, and a game has no reason to leave it.
+    return std::ranges::find(m_pids, instanceId) != m_pids.end()
+        || !m_processes.workingIn(m_paths.gameFolder(instanceId)).isEmpty();
 }
 
 void MinecraftProcesses::terminate(platform::Pid pid)

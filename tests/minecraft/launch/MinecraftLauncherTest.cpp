@@ -46,7 +46,7 @@ struct Rig : InstallRig {
     QString error() const { return launcher.errorMessage().value_or(""); }
 
     platform::Platform platform = platform::makeNative();
-    MinecraftProcesses processes{*platform.processes};
+    MinecraftProcesses processes{*platform.processes, paths};
     Minecraft game{paths, processes, endpoints, *platform.workspace};
     GameLibrary library{{&game}, *platform.workspace, *platform.desktop};
     MinecraftAuth auth{http, endpoints, settings, clock};

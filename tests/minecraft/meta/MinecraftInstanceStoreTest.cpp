@@ -3,10 +3,14 @@
 #include "core/Files.h"
 #include "core/Stored.h"
 #include "platform/Platform.h"
+#include "support/Await.h"
 #include "support/CoreRig.h"
 #include "support/Scratch.h"
 
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
+#include <unistd.h>
 
 namespace {
 
@@ -14,8 +18,8 @@ struct Rig : CoreRig {
     MinecraftInstanceStore open() { return {paths, clock, *platform.desktop, games}; }
 
     platform::Platform platform = platform::makeNative();
-    MinecraftProcesses games{*platform.processes};
     MinecraftPaths paths{folder.path()};
+    MinecraftProcesses games{*platform.processes, paths};
     QString file = folder.filePath("Minecraft/instances.json");
 };
 
@@ -98,6 +102,75 @@ private slots:
         Files::remove(rig.paths.instanceFolder(withoutFolder));
         store.remove(withoutFolder);
         QVERIFY(store.instances().isEmpty());
+    }
+
+    void anInstanceStaysWhileAGameWorksInItsFolder_data()
+    {
+        // Where the game works ("{this}" is the game folder of the instance that is deleted) and what starts it.
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QStringList>("prefix");
+        QTest::addColumn<bool>("throughLink");
+        QTest::addColumn<bool>("refused");
+        const QStringList plain;
+        QTest::newRow("its game folder") << "{this}" << plain << false << true;
+        QTest::newRow("a folder in it") << "{this}/saves/Island" << plain << false << true;
+        QTest::newRow("the data folder reached through a link") << "{this}" << plain << true << true;
+        QTest::newRow("another instance's game folder") << "{other}" << plain << false << false;
+        QTest::newRow("a folder whose name starts the same") << "{this}-old" << plain << false << false;
+        QTest::newRow("another user's process")
+            << "{this}" << QStringList{"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"} << false
+            << false;
+    }
+
+    void anInstanceStaysWhileAGameWorksInItsFolder()
+    {
+        QFETCH(QString, where);
+        QFETCH(QStringList, prefix);
+        QFETCH(bool, throughLink);
+        QFETCH(bool, refused);
+        if (!prefix.isEmpty() && geteuid() != 0)
+            QSKIP("Only root can start a process as another user.");
+
+        // A game from an earlier run of Oryn: nothing has registered it.
+        Rig rig;
+        const QString data = rig.folder.filePath("data");
+        QVERIFY(QDir().mkpath(data) && QFile::link(data, rig.folder.filePath("link")));
+        const MinecraftPaths paths(throughLink ? rig.folder.filePath("link") : data);
+        MinecraftProcesses games{*rig.platform.processes, paths};
+        MinecraftInstanceStore store{paths, rig.clock, *rig.platform.desktop, games};
+        const MCInstance doomed = store.add("Island", "1.20.1");
+        const QUuid other = store.add("Other", "1.20.1").id;
+
+        where.replace("{this}", MinecraftPaths(data).gameFolder(doomed.id));
+        where.replace("{other}", MinecraftPaths(data).gameFolder(other));
+        QVERIFY(QDir().mkpath(where));
+        QStringList command = prefix + QStringList{"/usr/bin/sleep", "600"};
+        QProcess game;
+        game.setWorkingDirectory(where);
+        game.start(command.takeFirst(), command);
+        QVERIFY(game.waitForStarted());
+        const auto kill = qScopeGuard([&] {
+            game.kill();
+            game.waitForFinished();
+        });
+        if (!prefix.isEmpty()) {
+            const QString process = "/proc/" + QString::number(game.processId());
+            QVERIFY(eventually([&] { return QFileInfo(process).ownerId() == 65534; }));
+        }
+
+        if (refused) {
+            try {
+                store.remove(doomed.id);
+                QFAIL("An instance was deleted under its game.");
+            } catch (const Error &error) {
+                QCOMPARE(errorText(error), "Couldn't delete Island while its game is running. Quit the game first.");
+            }
+            QVERIFY(store.instance(doomed.id) && QFileInfo::exists(paths.gameFolder(doomed.id)));
+            game.kill();
+            QVERIFY(game.waitForFinished());
+        }
+        QVERIFY_THROWS_NO_EXCEPTION(store.remove(doomed.id));
+        QVERIFY(!store.instance(doomed.id) && !QFileInfo::exists(paths.instanceFolder(doomed.id)));
     }
 };
 

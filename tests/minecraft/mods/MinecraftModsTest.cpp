@@ -59,7 +59,7 @@ struct Rig : CoreRig {
 
     Catalogue catalogue;
     platform::Platform platform = platform::makeNative();
-    MinecraftProcesses games{*platform.processes};
+    MinecraftProcesses games{*platform.processes, MinecraftPaths(folder.path())};
     MinecraftInstanceStore store{MinecraftPaths(folder.path()), clock, *platform.desktop, games};
     QUuid id = addInstance();
     Modrinth modrinth{http, endpoints};
