@@ -91,12 +91,10 @@ Task<> MinecraftMods::install(ModrinthProject project)
         ModFolder files = folder(id);
         // Another install may have brought the same dependency in the meantime, perhaps in another version.
         const QSet<QString> present = files.projects();
-        for (const FetchedMod &mod : fetched) {
-            if (!present.contains(mod.meta.projectId))
-                files.add(mod);
-        }
+        fetched.removeIf([&](const FetchedMod &mod) { return present.contains(mod.meta.projectId); });
+        files.add(fetched);
     } catch (const std::exception &error) {
-        // Some files may have moved before the failure, so the list is read again either way.
+        // A file that couldn't be taken back stays, so the list is read again either way.
         fail(errorText(error));
     }
     co_await refresh(id);

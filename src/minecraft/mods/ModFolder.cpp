@@ -4,6 +4,7 @@
 #include "core/Log.h"
 
 #include <QDir>
+#include <ranges>
 
 using namespace Qt::StringLiterals;
 
@@ -60,10 +61,40 @@ void ModFolder::identify(const QMap<QString, MCModMeta> &found)
     saveIndex();
 }
 
-void ModFolder::add(const FetchedMod &mod)
+void ModFolder::add(const QList<FetchedMod> &mods)
 {
-    put(mod, true);
-    saveIndex();
+    struct Placed {
+        QString path;
+        /// A copy of the file that was there before, if any.
+        std::shared_ptr<const QString> before;
+    };
+    const QMap<QString, MCModMeta> index = m_index;
+    QList<Placed> placed;
+    try {
+        for (const FetchedMod &mod : mods) {
+            Placed file{.path = path(mod.filename, true)};
+            // A file of that name that isn't known as this project is replaced, so it is kept until the index is saved.
+            if (const auto bytes = Files::exists(file.path) ? Files::read(file.path) : std::nullopt)
+                file.before = stage(m_modsDir, {.filename = mod.filename, .bytes = *bytes}).staged;
+            placed << file;
+            put(mod, true);
+        }
+        saveIndex();
+    } catch (const std::exception &) {
+        for (const Placed &file : std::views::reverse(placed)) {
+            try {
+                if (file.before)
+                    Files::rename(*file.before, file.path);
+                else
+                    Files::remove(file.path);
+            } catch (const std::exception &error) {
+                Log::minecraft.error(
+                    u"Couldn't take back %1: %2"_s.arg(QFileInfo(file.path).fileName(), errorText(error)));
+            }
+        }
+        m_index = index;
+        throw;
+    }
 }
 
 void ModFolder::replace(const MCInstalledMod &old, const FetchedMod &mod)

@@ -18,7 +18,8 @@ struct FetchedMod {
 /// One instance's mod files and its index of their identities, as they are on disk now. The folder is the truth about
 /// which mods exist; the index only adds identity. Make one for each change and keep none across a wait.
 ///
-/// A change that fails throws `Error` and leaves the files and the index as they were.
+/// A change that fails throws `Error`. Files are moved before the index is written, so an add takes its files back,
+/// but a file in the Trash stays there.
 class ModFolder {
 public:
     ModFolder(QString modsDir, const QString &instanceFolder, platform::Desktop &desktop);
@@ -32,7 +33,8 @@ public:
 
     /// Records identities for files that are still here and still have none.
     void identify(const QMap<QString, MCModMeta> &found);
-    void add(const FetchedMod &mod);
+    /// Puts all the mods in, or none: a mod without what it requires may keep the game from starting.
+    void add(const QList<FetchedMod> &mods);
     /// Swaps `old` for its new version, which is enabled only if `old` is by now. Does nothing when `old` is gone.
     void replace(const MCInstalledMod &old, const FetchedMod &mod);
     void setEnabled(const MCInstalledMod &mod, bool on);

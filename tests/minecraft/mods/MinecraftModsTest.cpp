@@ -120,25 +120,33 @@ private slots:
         QCOMPARE(rig.error(), "Couldn't save oryn-mods.json (No such file or directory).");
     }
 
-    /// The files have moved by the time the index fails, so the list shows what is on disk, not what was there.
+    /// An install takes its files back. The others have moved theirs by the time the index fails, so the list shows
+    /// what is on disk, not what was there.
     void aChangeWhoseIndexCantBeSavedListsTheFolder_data()
     {
         using Change = std::function<void(Rig &)>;
+        using Left = QMap<QString, QByteArray>;
         QTest::addColumn<Change>("before");
         QTest::addColumn<Change>("change");
-        QTest::addColumn<QStringList>("listed");
-        QTest::newRow("install") << Change([](Rig &rig) {
+        QTest::addColumn<Left>("left");
+        const auto withLib = [](Rig &rig) {
             rig.catalogue.publish({"a", "1.0", {Catalogue::needs("lib")}});
             rig.catalogue.publish({"lib"});
-        }) << Change([](Rig &rig) { rig.install("a"); })
-                                 << QStringList{"lib-1.0.jar"};
+        };
+        const Change installA = [](Rig &rig) { rig.install("a"); };
+        QTest::newRow("install") << Change(withLib) << installA << Left();
+        QTest::newRow("install over a file") << Change([withLib](Rig &rig) {
+            withLib(rig);
+            writeFile(rig.modsDir() + "/lib-1.0.jar", "the player's own");
+        }) << installA << Left{{"lib-1.0.jar", "the player's own"}};
         QTest::newRow("update") << Change([](Rig &rig) { rig.installOutdated("a"); })
-                                << Change([](Rig &rig) { awaited(rig.mods.updateAll()); }) << QStringList{"a-2.0.jar"};
+                                << Change([](Rig &rig) { awaited(rig.mods.updateAll()); })
+                                << Left{{"a-2.0.jar", "The classes of a-2.0"}};
         QTest::newRow("remove") << Change([](Rig &rig) {
             rig.catalogue.publish({"a"});
             rig.install("a");
         }) << Change([](Rig &rig) { rig.mods.remove(rig.mods.mods().first()); })
-                                << QStringList();
+                                << Left();
     }
 
     void aChangeWhoseIndexCantBeSavedListsTheFolder()
@@ -153,7 +161,7 @@ private slots:
 
         change(rig);
         QCOMPARE(rig.error(), "Couldn't save oryn-mods.json (No such file or directory).");
-        QTEST(rig.files(), "listed");
+        QTEST(filesBelow(rig.modsDir()), "left");
         const auto listed = [&] {
             QStringList names;
             for (const MCInstalledMod &mod : rig.mods.mods())
