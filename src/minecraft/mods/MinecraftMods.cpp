@@ -7,14 +7,31 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+/// Whether installing `version` would change the file: a version whose file is this one is no update.
+bool replaces(const ModrinthVersion &version, const MCInstalledMod &mod)
+{
+    return version.primaryFile().value_or(ModrinthFile()).hashes.value("sha1") != mod.sha1;
+}
+
 QMap<QString, ModrinthVersion> updatesFor(const QList<MCInstalledMod> &mods, const Modrinth::VersionsByHash &newest)
 {
     QMap<QString, ModrinthVersion> updates;
     for (const MCInstalledMod &mod : mods) {
         const auto version = newest.find(mod.sha1);
-        if (version != newest.end() && version->primaryFile().value_or(ModrinthFile()).hashes.value("sha1") != mod.sha1)
+        if (version != newest.end() && replaces(*version, mod))
             updates.insert(mod.filename, *version);
     }
+    return updates;
+}
+
+/// The updates still to do for the files listed. A file that has gone, or has become its new version, needs none; an
+/// update whose index couldn't be saved leaves it so.
+QMap<QString, ModrinthVersion> stillDue(QMap<QString, ModrinthVersion> updates, const QList<MCInstalledMod> &mods)
+{
+    updates.removeIf([&](const auto &update) {
+        const auto mod = std::ranges::find(mods, update.key(), &MCInstalledMod::filename);
+        return mod == mods.end() || !replaces(update.value(), *mod);
+    });
     return updates;
 }
 
@@ -231,6 +248,7 @@ Task<> MinecraftMods::refresh(QUuid id)
     if (!isShown())
         co_return;
     publish(this, m_mods, folder(id).paired(scanned), &MinecraftMods::changed);
+    publish(this, m_updates, stillDue(m_updates, m_mods), &MinecraftMods::changed);
     co_await identifyUnknown(id);
 }
 

@@ -139,9 +139,11 @@ private slots:
             withLib(rig);
             writeFile(rig.modsDir() + "/lib-1.0.jar", "the player's own");
         }) << installA << Left{{"lib-1.0.jar", "the player's own"}};
-        QTest::newRow("update") << Change([](Rig &rig) { rig.installOutdated("a"); })
-                                << Change([](Rig &rig) { awaited(rig.mods.updateAll()); })
+        const Change updateAll = [](Rig &rig) { awaited(rig.mods.updateAll()); };
+        QTest::newRow("update") << Change([](Rig &rig) { rig.installOutdated("a"); }) << updateAll
                                 << Left{{"a-2.0.jar", "The classes of a-2.0"}};
+        QTest::newRow("update in place") << Change([](Rig &rig) { rig.installOutdated("a", "a.jar"); }) << updateAll
+                                         << Left{{"a.jar", "The classes of a-2.0"}};
         QTest::newRow("remove") << Change([](Rig &rig) {
             rig.catalogue.publish({"a"});
             rig.install("a");
@@ -170,6 +172,8 @@ private slots:
         };
         QTRY_COMPARE(listed(), rig.files());
         QVERIFY(!rig.mods.loading());
+        // A file that has been swapped is offered no update, in its row or in the count.
+        QVERIFY(rig.mods.updates().isEmpty());
     }
 
     void installsWhatAModRequiresOnce()
