@@ -27,6 +27,8 @@ QString textOf(HttpError::Code code)
         return "The internet connection appears to be offline.";
     case BadResponse:
         return "The server's answer couldn't be understood.";
+    case CannotUnpack:
+        return "The server's answer couldn't be unpacked.";
     case InsecureConnection:
         return "A secure connection to the server couldn't be made.";
     }

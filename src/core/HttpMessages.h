@@ -52,6 +52,7 @@ public:
         BadRedirect = -1007,
         Offline = -1009,
         BadResponse = -1011,
+        CannotUnpack = -1016,
         InsecureConnection = -1200,
     };
 

@@ -1,6 +1,7 @@
 #include "core/HttpTransport.h"
 
 #include "core/Async.h"
+#include "core/PackedBody.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -40,6 +41,10 @@ QNetworkRequest networkRequest(const HttpRequest &request)
             throw HttpError(HttpError::Code::BadRequest);
         result.setRawHeader(name, value);
     }
+    // Asked for by name, a packed body is left as it came: Qt would unpack it, and then a body cut short could no
+    // longer be told by its length.
+    if (!result.hasRawHeader("Accept-Encoding"))
+        result.setRawHeader("Accept-Encoding", "gzip, deflate");
     // No cookie jar: the requests of many accounts share these connections.
     result.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     result.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
@@ -187,6 +192,12 @@ public:
             take(m_reply->readAll());
         if (isCutShort())
             throw HttpError(HttpError::Code::ConnectionLost);
+        if (m_packed && !m_packed->isWhole()) {
+            // Without a length, packed data that stops short of its end is the only sign of a cut.
+            throw HttpError(length().isValid() ? HttpError::Code::CannotUnpack : HttpError::Code::ConnectionLost);
+        }
+        if (m_packed)
+            response.headers.remove("content-length");
         response.body = std::move(m_body);
         co_return response;
     }
@@ -206,44 +217,54 @@ public:
 private:
     bool feedsSink() const { return m_sink && (m_hasBegun || headOf(*m_reply).isSuccess()); }
 
+    QVariant length() const { return m_reply->header(QNetworkRequest::ContentLengthHeader); }
+
+    bool hasBody() const
+    {
+        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        return !m_isHead && status >= 200 && status != 204 && status != 304;
+    }
+
     void drain()
     {
         if (!std::exchange(m_hasBegun, true)) {
-            const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-            m_sink->begin(length.isValid() ? std::optional(length.toLongLong()) : std::nullopt);
+            // The length of a packed body is that of its packed bytes.
+            const bool isKnown = length().isValid() && !isPacked();
+            m_sink->begin(isKnown ? std::optional(length().toLongLong()) : std::nullopt);
         }
         if (m_reply->bytesAvailable() > 0) {
-            const QByteArray piece = m_reply->readAll();
-            m_received += piece.size();
-            m_sink->write(piece);
+            const QByteArray piece = unpacked(m_reply->readAll());
+            if (!piece.isEmpty())
+                m_sink->write(piece);
         }
     }
 
-    void take(const QByteArray &piece)
+    void take(const QByteArray &piece) { m_body += unpacked(piece); }
+
+    bool isPacked() const { return hasBody() && PackedBody::isPacked(m_reply->rawHeader("Content-Encoding")); }
+
+    /// Counts the bytes as they came, and unpacks them where they came packed.
+    QByteArray unpacked(const QByteArray &piece)
     {
         m_received += piece.size();
-        m_body += piece;
+        if (!m_packed && isPacked())
+            m_packed = std::make_unique<PackedBody>(m_reply->request().decompressedSafetyCheckThreshold());
+        return m_packed ? m_packed->unpack(piece) : piece;
     }
 
-    /// A server that closes the connection early can make Qt end the reply as if the body were whole. Where Qt
-    /// unpacked a compressed body it drops the header, as the length is that of the packed bytes.
-    bool isCutShort() const
-    {
-        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool hasBody = !m_isHead && status >= 200 && status != 204 && status != 304;
-        return hasBody && length.isValid() && m_received < length.toLongLong();
-    }
+    /// A server that closes the connection early can make Qt end the reply as if the body were whole.
+    bool isCutShort() const { return hasBody() && length().isValid() && m_received < length().toLongLong(); }
 
     void receive()
     {
         m_idle.start();
-        if (!feedsSink()) {
-            take(m_reply->readAll());
+        if (m_failure)
             return;
-        }
         try {
-            drain();
+            if (feedsSink())
+                drain();
+            else
+                take(m_reply->readAll());
         } catch (const std::exception &) {
             // It must not travel through Qt's own code; `response` throws it again.
             m_failure = std::current_exception();
@@ -265,7 +286,8 @@ private:
     int m_sent = 0;
     int m_redirects = 0;
     QByteArray m_body;
-    /// Of the body that ended the exchange, in this attempt.
+    std::unique_ptr<PackedBody> m_packed;
+    /// Of the body that ended the exchange, in this attempt, as they came.
     qint64 m_received = 0;
     QTimer m_idle;
     QTimer m_total;

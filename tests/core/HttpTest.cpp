@@ -3,6 +3,8 @@
 #include "support/CoreRig.h"
 #include "support/Scratch.h"
 
+#include <zlib.h>
+
 namespace {
 
 struct Rig : CoreRig {
@@ -19,6 +21,31 @@ struct Rig : CoreRig {
 
     StandInServer server;
 };
+
+QByteArray gzipped(const QByteArray &body)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, MAX_WBITS + 16, 8, Z_DEFAULT_STRATEGY);
+    QByteArray packed(qsizetype(deflateBound(&stream, uLong(body.size()))) + 32, Qt::Uninitialized);
+    QByteArray input = body;
+    stream.next_in = reinterpret_cast<Bytef *>(input.data());
+    stream.avail_in = uInt(body.size());
+    stream.next_out = reinterpret_cast<Bytef *>(packed.data());
+    stream.avail_out = uInt(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.truncate(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return packed;
+}
+
+/// The forms in which servers pack a body.
+QByteArray packed(const QByteArray &form, const QByteArray &body)
+{
+    if (form == "gzip")
+        return gzipped(body);
+    const QByteArray wrapped = qCompress(body).sliced(4);
+    return form == "deflate" ? wrapped : wrapped.sliced(2).chopped(4);
+}
 
 } // namespace
 
@@ -95,6 +122,68 @@ private slots:
             QCOMPARE(failureOf(rig.http.stream(rig.request("POST"), sink, {})), "The network connection was lost.");
             QCOMPARE(failureOf(rig.http.data(rig.request("POST"), {})), "The network connection was lost.");
         }
+    }
+
+    void aPackedBodyCutShortIsALostConnectionToo_data()
+    {
+        QTest::addColumn<QByteArray>("form");
+        QTest::newRow("gzip") << QByteArray("gzip");
+        QTest::newRow("zlib-wrapped deflate") << QByteArray("deflate");
+        QTest::newRow("raw deflate") << QByteArray("raw deflate");
+    }
+
+    void aPackedBodyCutShortIsALostConnectionToo()
+    {
+        QFETCH(QByteArray, form);
+        Rig rig;
+        QByteArray content(300'000, Qt::Uninitialized);
+        std::ranges::generate(content, [index = 0]() mutable { return char('a' + (index++ * 7919) % 26); });
+        const auto route = [&](Reply::Drop drop) {
+            rig.server.route("POST", "/thing", [=](const ServedRequest &request) {
+                const QByteArray encoding = form.split(' ').last();
+                if (!request.headers["accept-encoding"].contains(encoding))
+                    return Reply{.body = content, .drop = drop};
+                return Reply{.body = packed(form, content), .headers = {{"Content-Encoding", encoding}}, .drop = drop};
+            });
+        };
+        QByteArray received;
+        const BodySink sink{.begin = [&](auto) { received.clear(); },
+                            .write = [&](const QByteArray &piece) { received += piece; }};
+
+        route(Reply::Drop::Never);
+        QCOMPARE(awaited(rig.http.data(rig.request("POST"), {})).body, content);
+        QVERIFY(awaited(rig.http.stream(rig.request("POST"), sink, {})).isSuccess());
+        QVERIFY(received == content);
+
+        route(Reply::Drop::MidBody);
+        for (int round = 0; round < 20; ++round) {
+            QCOMPARE(failureOf(rig.http.data(rig.request("POST"), {})), "The network connection was lost.");
+            QCOMPARE(failureOf(rig.http.stream(rig.request("POST"), sink, {})), "The network connection was lost.");
+        }
+    }
+
+    void aPackedBodyThatCantBeUnpackedIsNoAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("not packed") << QByteArray("gzip") << QByteArray("plain text, not packed");
+        QTest::newRow("ends early") << QByteArray("gzip") << gzipped(QByteArray(100'000, 'x')).chopped(20);
+        QTest::newRow("unpacks to too much") << QByteArray("deflate") << qCompress(QByteArray(50'000'000, 0)).sliced(4);
+    }
+
+    void aPackedBodyThatCantBeUnpackedIsNoAnswer()
+    {
+        QFETCH(QByteArray, encoding);
+        QFETCH(QByteArray, body);
+        Rig rig;
+        rig.server.interfere("/", {.body = body, .headers = {{"Content-Encoding", encoding}}}, 2);
+        qsizetype written = 0;
+        const BodySink sink{.begin = [](auto) {}, .write = [&](const QByteArray &piece) { written += piece.size(); }};
+        QCOMPARE(failureOf(rig.http.data(rig.request("POST"), {})), "The server's answer couldn't be unpacked.");
+        QCOMPARE(failureOf(rig.http.stream(rig.request("POST"), sink, {})),
+                 "The server's answer couldn't be unpacked.");
+        QCOMPARE(rig.server.requests().size(), 2);
+        QVERIFY(written < 50'000'000);
     }
 
     void aClosedConnectionIsNeverResentBehindTheCallersBack_data()

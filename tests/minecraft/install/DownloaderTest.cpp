@@ -103,6 +103,10 @@ private slots:
         QTest::newRow("altered") << Reply{.body = "evil"} << "bad.jar didn't match Mojang's checksum. Try again.";
         QTest::newRow("dropped") << Reply{.body = "good", .drop = Reply::Drop::MidBody}
                                  << "The network connection was lost.";
+        QTest::newRow("packed and dropped") << Reply{.body = qCompress("good").sliced(4),
+                                                     .headers = {{"Content-Encoding", "deflate"}},
+                                                     .drop = Reply::Drop::MidBody}
+                                            << "The network connection was lost.";
     }
 
     void aFailureEndsTheRestAndLeavesNoBadFile()
