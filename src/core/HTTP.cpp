@@ -75,8 +75,12 @@ Task<HttpResponse> HTTP::send(HttpRequest request, const BodySink *sink, CancelT
     int sends = 0;
     for (int attempt = 1;; ++attempt) {
         double pause = backOffSeconds(attempt);
+        const HttpTransport::Attempt sent = co_await m_transport.send(request, sink, cancel);
+        sends += sent.sends;
         try {
-            const HttpResponse response = co_await m_transport.send(request, sink, cancel, sends);
+            if (sent.failure)
+                std::rethrow_exception(sent.failure);
+            const HttpResponse &response = *sent.response;
             const bool mayRetry = sends < mostAttempts;
             const QString outcome = label + " → " + QString::number(response.status);
             if (!mayRetry || !isWorthRetrying(request, response.status)) {

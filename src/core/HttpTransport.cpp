@@ -3,6 +3,7 @@
 #include "core/Async.h"
 #include "core/PackedBody.h"
 
+#include <QDeadlineTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QScopeGuard>
@@ -48,9 +49,9 @@ QNetworkRequest networkRequest(const HttpRequest &request)
     // No cookie jar: the requests of many accounts share these connections.
     result.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     result.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    result.setAttribute(QNetworkRequest::RedirectPolicyAttribute, mayCarrySecret(request)
-                                                                      ? QNetworkRequest::SameOriginRedirectPolicy
-                                                                      : QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Where Qt follows a redirect itself, it now and then sends the first hop twice on one connection, and that
+    // can't be told from an attempt of ours. Here each hop is a reply of its own.
+    result.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     return result;
 }
 
@@ -84,18 +85,34 @@ private:
     const QByteArray m_body;
 };
 
-/// Qt's own rules for the redirects that it follows.
-bool mayFollow(const HttpRequest &request, const QUrl &target)
+/// Qt's own rules for redirects: one that may carry a secret stays with its origin, and none leaves https.
+bool mayFollow(bool carriesSecret, const QUrl &from, const QUrl &target)
 {
-    if (mayCarrySecret(request))
-        return target.scheme() == request.url.scheme() && target.host() == request.url.host()
-            && target.port() == request.url.port();
-    return Urls::isWeb(target) && (request.url.scheme() == "http" || target.scheme() == "https");
+    if (carriesSecret)
+        return target.scheme() == from.scheme() && target.host() == from.host() && target.port() == from.port();
+    return Urls::isWeb(target) && (from.scheme() == "http" || target.scheme() == "https");
+}
+
+/// The answers that Qt took for redirects when it followed them.
+bool isRedirect(int status)
+{
+    return status == 301 || status == 302 || status == 303 || status == 305 || status == 307 || status == 308;
+}
+
+/// What is sent to where a redirect leads: 307 and 308 keep the method and its body, the others ask with a GET.
+HttpRequest redirected(HttpRequest request, int status, const QUrl &target)
+{
+    request.url = target;
+    if (status != 307 && status != 308 && request.method != "HEAD" && request.method != "GET") {
+        request.method = "GET";
+        request.body.clear();
+        request.headers.removeIf([](const auto &header) { return header.key().toLower() == "content-type"; });
+    }
+    return request;
 }
 
 QNetworkReply *start(QNetworkAccessManager &manager, const HttpRequest &request)
 {
-    // Only through their own calls do these two follow redirects by the usual rules.
     if (request.method == "GET")
         return manager.get(networkRequest(request));
     QNetworkRequest withBody = networkRequest(request);
@@ -128,8 +145,8 @@ std::optional<HttpError::Code> transportFailure(QNetworkReply::NetworkError erro
     case QNetworkReply::RemoteHostClosedError:
         return ConnectionLost;
     case QNetworkReply::ContentReSendError:
-        // A redirect that keeps the method needs the body again; `Exchange` handles that. Without an answer, the
-        // connection closed and Qt would have sent the request again.
+        // Qt winds the body back for a redirect that keeps the method even where it doesn't follow it, so that
+        // is an answer. Without one, the connection closed and Qt would have sent the request again.
         return status == 307 || status == 308 ? std::nullopt : std::optional(ConnectionLost);
     case QNetworkReply::HostNotFoundError:
         return HostNotFound;
@@ -164,7 +181,6 @@ public:
         if (sink)
             reply->setReadBufferSize(largestPiece);
         connect(reply, &QNetworkReply::requestSent, this, [this] { ++m_sent; });
-        connect(reply, &QNetworkReply::redirected, this, [this] { ++m_redirects; });
         connect(reply, &QNetworkReply::readyRead, this, &Exchange::receive);
         connect(reply, &QNetworkReply::finished, this, [this] { m_ended.set(); });
     }
@@ -184,7 +200,7 @@ public:
         HttpResponse response = headOf(*m_reply);
         if (const auto code = transportFailure(m_reply->error(), response.status))
             throw HttpError(*code);
-        if (bodyRedirect())
+        if (redirect())
             co_return response;
         if (feedsSink())
             drain();
@@ -202,17 +218,20 @@ public:
         co_return response;
     }
 
-    /// Where a redirect that Qt couldn't follow with the body leads.
-    std::optional<QUrl> bodyRedirect() const
+    /// Where the answer redirects to. One without a place to go is followed nowhere.
+    std::optional<QUrl> redirect() const
     {
-        if (m_reply->error() != QNetworkReply::ContentReSendError)
+        if (!isRedirect(m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()))
             return std::nullopt;
-        return m_reply->url().resolved(QUrl::fromEncoded(m_reply->rawHeader("Location")));
+        const QUrl target = QUrl::fromEncoded(m_reply->rawHeader("Location"));
+        if (!target.isValid() || m_reply->rawHeader("Location").isEmpty())
+            throw HttpError(HttpError::Code::BadRedirect);
+        return m_reply->url().resolved(target);
     }
 
-    /// How often the request went out, Qt's own resends included. Each hop of a redirect is sent once, and any more
-    /// sends are Qt's own. Qt may tell of a send only after the answer, so this can fall short, but never over.
-    int sends() const { return 1 + std::max(0, m_sent - m_redirects - 1); }
+    /// How often the request went out, Qt's own resends included: Qt sends it again by itself when a connection
+    /// closes before any byte of the answer, and tells of each send as soon as it has written it.
+    int sends() const { return std::max(1, m_sent); }
 
 private:
     bool feedsSink() const { return m_sink && (m_hasBegun || headOf(*m_reply).isSuccess()); }
@@ -284,7 +303,6 @@ private:
     bool m_isHead;
     bool m_hasBegun = false;
     int m_sent = 0;
-    int m_redirects = 0;
     QByteArray m_body;
     std::unique_ptr<PackedBody> m_packed;
     /// Of the body that ended the exchange, in this attempt, as they came.
@@ -311,22 +329,44 @@ HttpTransport::Lane &HttpTransport::freeLane()
     return *std::ranges::min_element(m_lanes, {}, &Lane::requests);
 }
 
-Task<HttpResponse> HttpTransport::send(HttpRequest request, const BodySink *sink, CancelToken cancel, int &sends)
+Task<HttpTransport::Attempt> HttpTransport::send(HttpRequest request, const BodySink *sink, CancelToken cancel)
 {
     cancel.throwIfCancelled();
     Lane &lane = freeLane();
     ++lane.requests;
     const auto leaveLane = qScopeGuard([&lane] { --lane.requests; });
+    const bool carriesSecret = mayCarrySecret(request);
+    // The hops of a redirect share the attempt's time.
+    const QDeadlineTimer deadline(request.totalTimeout);
+    Attempt attempt;
     for (int redirects = 0;; ++redirects) {
-        Exchange exchange(start(*lane.manager, request), request, sink);
-        // A hop that is followed here is not sent again.
-        const auto count = qScopeGuard([&] { sends += exchange.sends() - int(redirects > 0); });
-        HttpResponse response = co_await exchange.response(cancel);
-        const std::optional<QUrl> target = exchange.bodyRedirect();
-        if (!target)
-            co_return response;
-        if (redirects == mostRedirects || !mayFollow(request, *target))
-            throw HttpError(HttpError::Code::BadRedirect);
-        request.url = *target;
+        request.totalTimeout = std::max(Duration(deadline.remainingTime()), Duration(0));
+        QNetworkReply *reply = nullptr;
+        try {
+            reply = start(*lane.manager, request);
+        } catch (const std::exception &) {
+            attempt.failure = std::current_exception();
+            co_return attempt;
+        }
+        Exchange exchange(reply, request, sink);
+        HttpResponse response;
+        std::optional<QUrl> target;
+        try {
+            response = co_await exchange.response(cancel);
+            target = exchange.redirect();
+            if (target && (redirects == mostRedirects || !mayFollow(carriesSecret, request.url, *target)))
+                throw HttpError(HttpError::Code::BadRedirect);
+        } catch (const std::exception &) {
+            attempt.failure = std::current_exception();
+        }
+        // Each hop of a redirect is sent once in an attempt; any more sends are Qt's own.
+        attempt.sends += exchange.sends() - int(redirects > 0);
+        if (attempt.failure)
+            co_return attempt;
+        if (!target) {
+            attempt.response = std::move(response);
+            co_return attempt;
+        }
+        request = redirected(std::move(request), response.status, *target);
     }
 }

@@ -12,9 +12,16 @@ public:
     HttpTransport();
     ~HttpTransport();
 
-    /// With a `sink`, a successful answer's body goes there and not into the response. Adds to `sends` how often
-    /// the request went out: Qt sends a GET again by itself when a connection closes before any byte of the answer.
-    Task<HttpResponse> send(HttpRequest request, const BodySink *sink, CancelToken cancel, int &sends);
+    struct Attempt {
+        /// The answer, unless there is a `failure`.
+        std::optional<HttpResponse> response;
+        std::exception_ptr failure;
+        /// How often the request went out in this attempt.
+        int sends = 0;
+    };
+
+    /// With a `sink`, a successful answer's body goes there and not into the response. Redirects are followed.
+    Task<Attempt> send(HttpRequest request, const BodySink *sink, CancelToken cancel);
 
 private:
     /// A manager opens only six connections to a host and queues the rest, so more requests get more managers.

@@ -219,9 +219,8 @@ private slots:
         });
         rig.server.interfere("/thing", {.status = 503}, 9);
         QCOMPARE(awaited(rig.http.data({.url = rig.server.url("/moved")}, {})).status, 503);
-        // Now and then Qt itself sends a hop again, in place of an attempt of ours.
-        QVERIFY(rig.server.requests("/moved").size() >= 3);
-        QVERIFY(rig.server.requests("/thing").size() >= 2);
+        QCOMPARE(rig.server.requests("/moved").size(), 3);
+        QCOMPARE(rig.server.requests("/thing").size(), 3);
     }
 
     void aRedirectThatKeepsTheMethodGetsTheBodyAgain()
@@ -243,6 +242,14 @@ private slots:
         QCOMPARE(failureOf(rig.http.data(sent, {})), "The server sent a redirect that can't be followed.");
         QCOMPARE(other.requests().size(), 0);
         QCOMPARE(rig.server.requests("/moved").size(), 2);
+
+        // The others ask again with a plain GET.
+        redirect(303, rig.server.url("/thing"));
+        QCOMPARE(awaited(rig.http.data(sent, {})).body, R"({"ok":true})");
+        const ServedRequest asked = rig.server.requests("/thing").last();
+        QCOMPARE(asked.method, "GET");
+        QVERIFY(asked.body.isEmpty() && !asked.headers.contains("content-type")
+                && !asked.headers.contains("content-length") && !asked.headers.contains("transfer-encoding"));
     }
 
     void aSilentOrAbsentServerFailsAfterThreeAttempts()
