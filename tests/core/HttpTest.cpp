@@ -137,7 +137,7 @@ private slots:
         QFETCH(QByteArray, form);
         Rig rig;
         QByteArray content(300'000, Qt::Uninitialized);
-        std::ranges::generate(content, [index = 0]() mutable { return char('a' + (index++ * 7919) % 26); });
+        std::ranges::generate(content, [index = quint64(0)]() mutable { return char('a' + (index++ * 7919) % 26); });
         const auto route = [&](Reply::Drop drop) {
             rig.server.route("POST", "/thing", [=](const ServedRequest &request) {
                 const QByteArray encoding = form.split(' ').last();
