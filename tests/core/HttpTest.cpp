@@ -266,6 +266,22 @@ private slots:
         QVERIFY(!messagesIn(rig.log).join(' ').contains("hush"));
     }
 
+    /// Tests that run at once share the machine's ports. A stand-in that is down keeps its own, also after it closed
+    /// connections itself, so that no server of another test can take it and answer in its place.
+    void aStandInThatIsDownKeepsItsPort()
+    {
+        Rig rig;
+        rig.server.interfere("/", {.body = "0123456789", .drop = Reply::Drop::MidBody});
+        QCOMPARE(failureOf(rig.http.data(rig.request("POST"), {})), "The network connection was lost.");
+        rig.server.setDown(true);
+
+        QTcpServer other;
+        QVERIFY(!other.listen(QHostAddress::LocalHost, quint16(QUrl(rig.server.base()).port())));
+        QCOMPARE(failureOf(rig.http.data(rig.request(), {})), "Couldn't connect to the server.");
+        rig.server.setDown(false);
+        QCOMPARE(awaited(rig.http.data(rig.request(), {})).status, 200);
+    }
+
     void aSinkThatFailsEndsTheRequest()
     {
         Rig rig;

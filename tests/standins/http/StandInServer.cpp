@@ -5,8 +5,37 @@
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <cerrno>
+#include <cstring>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
+
+/// A socket on 127.0.0.1 that shares its port with the stand-in's own sockets alone: the system hands a port that is
+/// bound to no one else's, and another process's server that doesn't ask to share can't bind it.
+int portSharer(quint16 port)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const int on = 1;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (socket < 0 || setsockopt(socket, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on) != 0
+        || bind(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+        qFatal("A stand-in can't take a port: %s", std::strerror(errno));
+    return socket;
+}
+
+quint16 portOf(int socket)
+{
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    getsockname(socket, reinterpret_cast<sockaddr *>(&address), &size);
+    return ntohs(address.sin_port);
+}
 
 QString fieldOf(QByteArray fields, const QString &name)
 {
@@ -82,13 +111,15 @@ StandInServer::StandInServer()
     : m_server(this)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &StandInServer::accept);
+    m_placeholder = portSharer(0);
+    m_port = portOf(m_placeholder);
     setDown(false);
 }
 
 StandInServer::~StandInServer()
 {
     setDown(true);
-    m_placeholder.reset();
+    ::close(m_placeholder);
 }
 
 QString StandInServer::base() const
@@ -132,19 +163,13 @@ void StandInServer::release()
 void StandInServer::setDown(bool down)
 {
     if (down) {
-        const bool wasListening = m_server.isListening();
         m_server.close();
         for (QTcpSocket *socket : m_server.findChildren<QTcpSocket *>())
             socket->abort();
-        if (wasListening) {
-            m_placeholder = std::make_unique<QTcpSocket>();
-            m_placeholder->bind(QHostAddress::LocalHost, m_port, QAbstractSocket::DontShareAddress);
-        }
     } else if (!m_server.isListening()) {
-        m_placeholder.reset();
-        if (!m_server.listen(QHostAddress::LocalHost, m_port))
-            qFatal("A stand-in can't listen: %s", qPrintable(m_server.errorString()));
-        m_port = m_server.serverPort();
+        const int listener = portSharer(m_port);
+        if (::listen(listener, SOMAXCONN) != 0 || !m_server.setSocketDescriptor(listener))
+            qFatal("A stand-in can't listen: %s", std::strerror(errno));
     }
 }
 

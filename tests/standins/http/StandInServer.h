@@ -92,9 +92,9 @@ private:
     Reply answer(ServedRequest request);
 
     QTcpServer m_server;
-    /// Keeps the port of a server that is down, so that a stand-in of another test can't take it and answer in its
-    /// place: bound but not listening, it refuses connections.
-    std::unique_ptr<QAbstractSocket> m_placeholder;
+    /// Holds the port for the stand-in's whole life, so that a stand-in of another test can't take it while this one
+    /// is down and answer in its place: bound but not listening, it refuses connections.
+    int m_placeholder = -1;
     quint16 m_port = 0;
     QList<Route> m_routes;
     QList<Interference> m_interferences;
