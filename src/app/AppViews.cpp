@@ -5,7 +5,7 @@
 
 #include <QQmlComponent>
 
-AppViews::AppViews(AppServices &services)
+AppViews::AppViews(AppServices &services, const std::function<void()> &beforeWindow)
     : m_shell(
           {
               .library = services.library,
@@ -60,7 +60,7 @@ AppViews::AppViews(AppServices &services)
     m_registry.add(services.minecraftProvider.signInView(), "Oryn.MinecraftSignIn.MinecraftSignInView",
                    &m_minecraftSignIn);
     m_registry.add(services.noMansSky.id(), "Oryn.NoMansSky.NoMansSkyView", &m_noMansSky);
-    createWindow();
+    createWindow(beforeWindow);
 }
 
 void AppViews::present()
@@ -71,9 +71,11 @@ void AppViews::present()
     m_window->requestActivate();
 }
 
-void AppViews::createWindow()
+void AppViews::createWindow(const std::function<void()> &beforeWindow)
 {
     QQmlComponent component(&m_engine, ViewRegistry::sourceOfType("Oryn.Shell.MainWindow"));
+    if (beforeWindow)
+        beforeWindow();
     if (component.isReady()) {
         QObject *window = component.createWithInitialProperties({{"views", QVariant::fromValue(&m_shell)}});
         m_window.reset(qobject_cast<QQuickWindow *>(window));

@@ -16,13 +16,16 @@
 
 #include <QQuickWindow>
 
+#include <functional>
+
 class AppServices;
 
 /// The interface over the services: each module's factory, the pages by name, and the one window.
 class AppViews {
 public:
-    /// Throws `Error` when the window can't be made.
-    explicit AppViews(AppServices &services);
+    /// Throws `Error` when the window can't be made. `beforeWindow` runs once the window's pages have loaded, just
+    /// before the window is made.
+    explicit AppViews(AppServices &services, const std::function<void()> &beforeWindow = {});
     Q_DISABLE_COPY_MOVE(AppViews)
 
     QQuickWindow &window() const { return *m_window; }
@@ -32,7 +35,7 @@ public:
     void present();
 
 private:
-    void createWindow();
+    void createWindow(const std::function<void()> &beforeWindow);
 
     ViewRegistry m_registry;
     ShellViews m_shell;

@@ -2,7 +2,6 @@
 
 #include "platform/System.h"
 
-#include <QCoreApplication>
 #include <QQuickWindow>
 
 namespace {
@@ -16,7 +15,7 @@ QString requestedBackend()
 
 } // namespace
 
-void chooseRenderer(const platform::System &system)
+bool chooseRenderer(const platform::System &system)
 {
     QString backend = requestedBackend();
     // Emulated OpenGL redraws the whole window for every change; Qt's own software renderer is faster and smaller.
@@ -26,7 +25,5 @@ void chooseRenderer(const platform::System &system)
     }
     // Any other name falls back to Qt's default scene graph, which draws through a graphics API.
     const bool throughGraphicsApi = backend != "software" && backend != "openvg";
-    // The web engine shares the window's OpenGL context. Under any other renderer the sign-in plugin starts it itself.
-    if (throughGraphicsApi && QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL)
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    return throughGraphicsApi && QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL;
 }

@@ -3,6 +3,7 @@
 #include "app/AppViews.h"
 #include "app/CommandLine.h"
 #include "app/Renderer.h"
+#include "app/SharedContext.h"
 #include "core/Version.h"
 #include "platform/SingleInstance.h"
 #include "selftest/SelfTest.h"
@@ -19,7 +20,7 @@ void writeToSystemLog(const LogEntry &entry)
 
 int runWindow(int argc, char **argv)
 {
-    chooseRenderer(platform::System::current());
+    const bool openGL = chooseRenderer(platform::System::current());
     QGuiApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(platform::applicationId);
     const QStringList arguments = QCoreApplication::arguments().mid(1);
@@ -28,6 +29,9 @@ int runWindow(int argc, char **argv)
     platform::SingleInstance instance(platform.system.applicationSupport + "/Oryn");
     if (!instance.claimOrHandOver(arguments))
         return 0;
+    SharedContext sharedContext;
+    if (openGL)
+        sharedContext.start();
 
     AppDelegate delegate;
     delegate.open(arguments);
@@ -38,7 +42,7 @@ int runWindow(int argc, char **argv)
     const LogStore log(writeToSystemLog);
     SystemClock clock;
     AppServices services(platform, clock, Endpoints::fromEnvironment(), log);
-    AppViews views(services);
+    AppViews views(services, [&] { sharedContext.finish(); });
     QObject::connect(&instance, &platform::SingleInstance::argumentsReceived, &views.window(),
                      [&] { views.present(); });
     views.present();

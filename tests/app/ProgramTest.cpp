@@ -94,16 +94,34 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
-    void drawingInSoftwareLoadsNoOpenGLDriver()
+    void loadsTheOpenGLDriverOnlyToDrawWithIt_data()
     {
+        QTest::addColumn<QString>("backend");
+        QTest::addColumn<bool>("openGL");
+        QTest::newRow("software, as without a graphics card") << "" << false;
+        QTest::newRow("OpenGL") << "rhi" << true;
+    }
+
+    void loadsTheOpenGLDriverOnlyToDrawWithIt()
+    {
+        QFETCH(QString, backend);
+        QFETCH(bool, openGL);
         World world(World::Keychain::Real);
         QProcess oryn;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QUICK_BACKEND", backend);
+        // The OpenGL driver is unloaded at exit, and what it leaves behind can't be named by a suppression any more.
+        if (openGL)
+            environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+        oryn.setProcessEnvironment(environment);
         oryn.start(built("oryn"), {});
         QVERIFY(showsWindow(oryn));
         const QString maps = contentOf(QString("/proc/%1/maps").arg(oryn.processId()));
-        QVERIFY(!maps.contains("_dri.so") && !maps.contains("libGLX_") && !maps.contains("libEGL_"));
+        QCOMPARE(maps.contains("_dri.so") || maps.contains("libGLX_") || maps.contains("libEGL_"), openGL);
         QCOMPARE(run("wmctrl", {"-F", "-c", "Oryn"}).status, 0);
-        QCOMPARE(outputOf(oryn).status, 0);
+        const Output output = outputOf(oryn);
+        QCOMPARE(output.status, 0);
+        QCOMPARE(output.errors, "");
     }
 
     void theDemoPassesEveryCheck()

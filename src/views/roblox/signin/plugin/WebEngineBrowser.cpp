@@ -51,8 +51,8 @@ public:
     std::unique_ptr<QObject> open(QQuickItem &area, const Visit &visit) override
     {
         // The web engine draws through an OpenGL context that it shares. Only a program that draws with OpenGL itself
-        // makes one as it starts, because that loads the driver; under any other renderer the engine makes its own
-        // now, and warns once that it would rather have been started before the application.
+        // makes one before its window, because that loads the driver; under any other renderer the engine makes its
+        // own now, and warns once that it would rather have been started before the application.
         if (!QOpenGLContext::globalShareContext())
             QtWebEngineQuick::initialize();
         auto view = std::make_unique<PrivateWebView>();
