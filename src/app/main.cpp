@@ -9,7 +9,10 @@
 #include "selftest/SelfTest.h"
 #include "views/shell/IconRenderer.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
+
+#include <thread>
 
 namespace {
 
@@ -32,6 +35,9 @@ int runWindow(int argc, char **argv)
     SharedContext sharedContext;
     if (openGL)
         sharedContext.start();
+    // Qt's font database is thread-safe. Filled beside the loading of the pages, fontconfig's first scan is out of the
+    // way of the first text.
+    const std::jthread fonts([] { QFontDatabase::families(); });
 
     AppDelegate delegate;
     delegate.open(arguments);
