@@ -17,8 +17,9 @@ int main(int argc, char **argv)
 
     CoreRig core;
     const platform::Platform platform = platform::makeNative();
-    MinecraftProcesses games(*platform.processes);
-    MinecraftInstanceStore store(MinecraftPaths(core.folder.path()), core.clock, *platform.desktop, games);
+    const MinecraftPaths paths(core.folder.path());
+    MinecraftProcesses games(*platform.processes, paths);
+    MinecraftInstanceStore store(paths, core.clock, *platform.desktop, games);
     Modrinth modrinth(core.http, core.endpoints);
     const QUuid id = store.add("Pack", "1.20.1").id;
 
