@@ -6,6 +6,9 @@
 
 #include <QSet>
 
+#include <future>
+#include <span>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -21,15 +24,42 @@ void requireOk(const HttpResponse &response, const QString &name)
         throw MinecraftInstallError::http(response.status, name);
 }
 
-QList<GameFile> missingOf(const QList<GameFile> &files, GameFile::Check check, const CancelToken &cancel)
+QList<GameFile> absentOf(std::span<const GameFile> files, GameFile::Check check, const CancelToken &cancel)
 {
-    QList<GameFile> missing;
-    QSet<QString> taken;
+    QList<GameFile> absent;
     for (const GameFile &file : files) {
         cancel.throwIfCancelled();
-        if (file.isPresent(check)) {
+        if (file.isPresent(check))
             file.restoreMode();
-        } else if (!taken.contains(file.dest)) {
+        else
+            absent << file;
+    }
+    return absent;
+}
+
+/// Each file that isn't in place yet, once, in the order given. A game has thousands, and each look waits for the file
+/// system, so a few threads share them.
+QList<GameFile> missingOf(const QList<GameFile> &files, GameFile::Check check, const CancelToken &cancel)
+{
+    constexpr qsizetype filesPerThread = 500;
+    constexpr qsizetype mostThreads = 4;
+    const qsizetype parts = std::clamp(files.size() / filesPerThread, qsizetype(1), mostThreads);
+    const std::span<const GameFile> all(files.constData(), size_t(files.size()));
+    const auto share = [&](qsizetype part) {
+        const qsizetype from = files.size() * part / parts;
+        return all.subspan(size_t(from), size_t(files.size() * (part + 1) / parts - from));
+    };
+    std::vector<std::future<QList<GameFile>>> looks;
+    for (qsizetype part = 1; part < parts; ++part)
+        looks.push_back(std::async(std::launch::async, [&, part] { return absentOf(share(part), check, cancel); }));
+    QList<GameFile> absent = absentOf(share(0), check, cancel);
+    for (std::future<QList<GameFile>> &look : looks)
+        absent << look.get();
+
+    QList<GameFile> missing;
+    QSet<QString> taken;
+    for (const GameFile &file : std::as_const(absent)) {
+        if (!taken.contains(file.dest)) {
             taken << file.dest;
             missing << file;
         }

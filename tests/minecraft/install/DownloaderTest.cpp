@@ -94,6 +94,38 @@ private slots:
         QCOMPARE(rig.server.requests().size(), 2);
     }
 
+    void aLargeSetIsCheckedWholeAndEachMissingFileFetchedOnce()
+    {
+        Rig rig;
+        // Enough for the checks to be shared out among threads, with missing and altered files in all their shares.
+        constexpr int count = 2100;
+        QList<GameFile> files = rig.offerMany(count);
+        QStringList missing;
+        for (int index = 0; index < count; ++index) {
+            if (index % 97 == 0 || index == count - 1) {
+                missing << "/many/" + QString::number(index);
+            } else if (index % 89 == 0) {
+                writeFile(files[index].dest, QByteArray::number(index + 1));
+                missing << "/many/" + QString::number(index);
+            } else {
+                writeFile(files[index].dest, QByteArray::number(index));
+            }
+        }
+        files.insert(count / 2, files[0]);
+        awaited(rig.download(files, GameFile::Check::Content));
+
+        QStringList fetched;
+        for (const ServedRequest &request : rig.server.requests())
+            fetched << request.path;
+        fetched.sort();
+        missing.sort();
+        QCOMPARE(fetched, missing);
+        const QMap<QString, QByteArray> stored = filesBelow(rig.target);
+        QCOMPARE(stored.size(), count);
+        for (int index = 0; index < count; ++index)
+            QCOMPARE(stored.value("many/" + QString::number(index)), QByteArray::number(index));
+    }
+
     void aFailureEndsTheRestAndLeavesNoBadFile_data()
     {
         QTest::addColumn<Reply>("reply");
