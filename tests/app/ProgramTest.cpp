@@ -3,6 +3,8 @@
 #include "support/Await.h"
 #include "support/Scratch.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -122,6 +124,9 @@ private slots:
         const Output output = outputOf(oryn);
         QCOMPARE(output.status, 0);
         QCOMPARE(output.errors, "");
+        // The driver keeps compiled shaders, and a test keeps them in its own home.
+        if (openGL)
+            QVERIFY(QFileInfo(QDir::homePath() + "/.cache/mesa_shader_cache").isDir());
     }
 
     void theDemoPassesEveryCheck()
