@@ -15,7 +15,7 @@ Pressable {
     text: (installed ? "Open " : "Get ") + game.name
     padding: 16
     radius: 14
-    scale: 1 + 0.01 * lift
+    scale: Theme.scale(1 + 0.01 * lift)
 
     Behavior on lift { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }
 

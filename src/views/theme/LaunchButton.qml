@@ -10,7 +10,7 @@ Pressable {
 
     horizontalPadding: 22
     radius: 12
-    scale: down ? 0.97 : 1
+    scale: Theme.scale(down ? 0.97 : 1)
     opacity: enabled ? 1 : 0.6
 
     Behavior on glow { NumberAnimation { duration: 150; easing.type: Easing.OutQuad } }

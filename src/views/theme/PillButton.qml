@@ -21,7 +21,7 @@ Pressable {
 
     horizontalPadding: 14
     verticalPadding: 8
-    scale: down ? 0.97 : 1
+    scale: Theme.scale(down ? 0.97 : 1)
     opacity: enabled || busy ? 1 : 0.45
 
     contentItem: IconLabel {

@@ -1,6 +1,7 @@
 #include "views/theme/Theme.h"
 
 #include <QFontDatabase>
+#include <QQuickWindow>
 
 #include <algorithm>
 
@@ -37,4 +38,10 @@ QColor Theme::brighter(const QColor &color, qreal amount)
 {
     const auto raise = [amount](float part) { return std::min(1.0F, part + float(amount)); };
     return QColor::fromRgbF(raise(color.redF()), raise(color.greenF()), raise(color.blueF()), color.alphaF());
+}
+
+qreal Theme::scale(qreal factor)
+{
+    // Qt names its scene graph once the first window exists, which is before any item in it asks.
+    return QQuickWindow::sceneGraphBackend() == "software" ? 1 : factor;
 }

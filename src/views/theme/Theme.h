@@ -63,4 +63,7 @@ public:
     /// The colour at a fraction of its own opacity.
     Q_INVOKABLE static QColor alpha(QColor color, qreal opacity);
     Q_INVOKABLE static QColor brighter(const QColor &color, qreal amount);
+    /// The scale of an item that grows or shrinks a little when hovered or pressed. Qt's software renderer draws a
+    /// rounded rectangle from pieces that come apart under a scale, so there the item keeps its size.
+    Q_INVOKABLE static qreal scale(qreal factor);
 };

@@ -198,6 +198,57 @@ private slots:
         QCOMPARE(page.ui.texts().count("<img src=x><b>"), 3);
     }
 
+    void aLiftedOrPressedRoundedRectangleIsDrawnWhole()
+    {
+        // Sizes and scales under which Qt's software renderer has been seen to leave gaps between the pieces.
+        Page page(R"(
+            Grid {
+                columns: 3; spacing: 16
+                Repeater {
+                    model: 12
+                    Item {
+                        required property int index
+                        width: 335 + index * 0.37; height: 66 + index * 0.29
+                        scale: Theme.scale([1.01, 0.97, 1.05][index % 3])
+                        Rectangle {
+                            objectName: "bar"; x: 16; y: 16; width: parent.width - 32; height: 34; radius: 9
+                            color: "gray"; border.color: "silver"
+                        }
+                    }
+                }
+            }
+        )");
+        page.ui.resize({1100, 420});
+        QVERIFY(page.ui.sees("bar"));
+        const QImage image = page.ui.grab();
+        QList<QQuickItem *> bars;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            if (item->objectName() == "bar")
+                bars.append(item);
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(page.root);
+        QCOMPARE(bars.size(), 12);
+        for (const QQuickItem *bar : bars) {
+            const QRect onScreen = bar->mapRectToScene(bar->boundingRect()).toAlignedRect();
+            const qreal radius = bar->property("radius").toReal();
+            for (int y = onScreen.top(); y <= onScreen.bottom(); ++y) {
+                for (int x = onScreen.left(); x <= onScreen.right(); ++x) {
+                    // Only what lies well inside the border and the corners' curves.
+                    const QPointF at = bar->mapFromScene(QPointF(x + 0.5, y + 0.5));
+                    const qreal fromCornerX = std::max(radius - std::min(at.x(), bar->width() - at.x()), 0.0);
+                    const qreal fromCornerY = std::max(radius - std::min(at.y(), bar->height() - at.y()), 0.0);
+                    if (std::hypot(fromCornerX, fromCornerY) > radius - 3
+                        || !bar->boundingRect().adjusted(3, 3, -3, -3).contains(at))
+                        continue;
+                    const int gray = qGray(image.pixel(x, y));
+                    QVERIFY2(std::abs(gray - 0x80) <= 2, qPrintable(QString("%1 at %2, %3").arg(gray).arg(x).arg(y)));
+                }
+            }
+        }
+    }
+
     void remoteImagesLoadOnceAndOnlyFromTheWeb()
     {
         StandInServer server;

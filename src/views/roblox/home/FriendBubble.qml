@@ -27,7 +27,7 @@ Pressable {
             ringColor: root.entry.ringColor
             ringWidth: root.entry.offline ? 1 : 2.5
             opacity: root.entry.offline ? 0.55 : 1
-            scale: root.hovered && root.entry.joinable ? 1.05 : 1
+            scale: Theme.scale(root.hovered && root.entry.joinable ? 1.05 : 1)
 
             Behavior on scale { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
 
