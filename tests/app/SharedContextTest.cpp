@@ -22,6 +22,8 @@ private slots:
         QOpenGLContext *made = QOpenGLContext::globalShareContext();
         QVERIFY(made && made->isValid());
         QCOMPARE(made->thread(), QThread::currentThread());
+        // Its group is deleted at exit through the thread that owns it.
+        QCOMPARE(made->shareGroup()->thread(), QThread::currentThread());
 
         QQuickWindow window;
         window.resize(64, 64);

@@ -7,6 +7,10 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
 namespace {
 
 struct Rig : CoreRig {
@@ -97,12 +101,17 @@ private slots:
     void aLargeSetIsCheckedWholeAndEachMissingFileFetchedOnce()
     {
         Rig rig;
-        // Enough for the checks to be shared out among threads, with missing and altered files in all their shares.
+        // Enough for the checks to be shared out among threads, with missing and altered files in all their shares and
+        // on both sides of wherever two, three or four even shares meet.
         constexpr int count = 2100;
         QList<GameFile> files = rig.offerMany(count);
+        const auto nearAMeeting = [&](int index) {
+            return std::ranges::any_of(std::array{count / 4, count / 3, count / 2, 2 * count / 3, 3 * count / 4},
+                                       [&](int meeting) { return std::abs(index - meeting) <= 2; });
+        };
         QStringList missing;
         for (int index = 0; index < count; ++index) {
-            if (index % 97 == 0 || index == count - 1) {
+            if (index % 97 == 0 || index == count - 1 || nearAMeeting(index)) {
                 missing << "/many/" + QString::number(index);
             } else if (index % 89 == 0) {
                 writeFile(files[index].dest, QByteArray::number(index + 1));
