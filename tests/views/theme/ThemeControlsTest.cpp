@@ -221,14 +221,8 @@ private slots:
         page.ui.resize({1100, 420});
         QVERIFY(page.ui.sees("bar"));
         const QImage image = page.ui.grab();
-        QList<QQuickItem *> bars;
-        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
-            if (item->objectName() == "bar")
-                bars.append(item);
-            for (QQuickItem *child : item->childItems())
-                collect(child);
-        };
-        collect(page.root);
+        QList<QQuickItem *> bars = ItemFinder::visibleItems(page.ui.window(), false);
+        bars.removeIf([](const QQuickItem *item) { return item->objectName() != "bar"; });
         QCOMPARE(bars.size(), 12);
         for (const QQuickItem *bar : bars) {
             const QRect onScreen = bar->mapRectToScene(bar->boundingRect()).toAlignedRect();
