@@ -1,9 +1,12 @@
 #include "core/Files.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 namespace fs = std::filesystem;
@@ -25,6 +28,30 @@ std::error_code lastError()
 {
     throw Error(u"Refused the unsafe file name \"%1\"."_s.arg(text));
 }
+
+/// The file that `path` leads to through links, which need not exist.
+QString linkedFile(QString path)
+{
+    for (int depth = 0; depth < 40 && QFileInfo(path).isSymLink(); ++depth)
+        path = QFileInfo(path).symLinkTarget();
+    return path;
+}
+
+bool writeAll(int file, const QByteArray &bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(file, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+constexpr qsizetype randomDigits = 16;
+constexpr QLatin1StringView temporaryStart(".oryn-");
 
 } // namespace
 
@@ -51,11 +78,54 @@ std::optional<QByteArray> Files::read(const QString &path)
 
 void Files::replace(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
+    const QByteArray target = QFile::encodeName(linkedFile(path));
+    const QByteArray temporary = QFile::encodeName(temporaryFor(QFile::decodeName(target)));
     errno = 0;
-    // Unbuffered, because commit() overlooks a write that fails only when the buffer is flushed.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit())
+    struct stat existing{};
+    const bool exists = ::stat(target.constData(), &existing) == 0;
+    if (exists && ::access(target.constData(), W_OK) != 0)
         throw FileError("save", path, lastError());
+    // Nobody else may read the new file before it has the old one's permissions.
+    const int file = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
+    if (file < 0)
+        throw FileError("save", path, lastError());
+
+    bool done =
+        (!exists || ::fchmod(file, existing.st_mode & 07777) == 0) && writeAll(file, bytes) && ::fsync(file) == 0;
+    std::error_code code = done ? std::error_code() : lastError();
+    if (::close(file) != 0 && done) {
+        done = false;
+        code = lastError();
+    }
+    if (done && ::rename(temporary.constData(), target.constData()) != 0) {
+        done = false;
+        code = lastError();
+    }
+    if (!done) {
+        ::unlink(temporary.constData());
+        throw FileError("save", path, code);
+    }
+}
+
+QString Files::temporaryFor(const QString &path)
+{
+    const QFileInfo target(path);
+    const QString start =
+        temporaryStart + u"%1-"_s.arg(QRandomGenerator::global()->generate64(), randomDigits, 16, QChar('0'));
+    // The target's name is only a help to the eye, and gives way where the whole would be longer than a file system
+    // allows.
+    QString name = target.fileName();
+    while (name.size() > 1 && QFile::encodeName(start + name).size() > 255)
+        name.chop(name.back().isLowSurrogate() ? 2 : 1);
+    return target.path() + '/' + start + name;
+}
+
+bool Files::isTemporary(QStringView name)
+{
+    const auto isHex = [](QChar c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    const qsizetype dash = temporaryStart.size() + randomDigits;
+    return name.size() > dash + 1 && name.startsWith(temporaryStart) && name[dash] == '-'
+        && std::ranges::all_of(name.sliced(temporaryStart.size(), randomDigits), isHex);
 }
 
 void Files::write(const QString &path, const QByteArray &bytes)

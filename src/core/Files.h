@@ -13,8 +13,16 @@ namespace Files {
 std::optional<QByteArray> read(const QString &path);
 
 /// Writes a temporary file beside `path` and renames it, so that a reader, or a crash, finds the old file or the new
-/// one and never a part. The folder must exist.
+/// one and never a part. The folder must exist. Like an editor, it replaces the file that a link leads to, keeps the
+/// file's permissions and refuses a file that its owner made read-only.
 void replace(const QString &path, const QByteArray &bytes);
+
+/// A fresh name beside `path` for what is to take its place: ".oryn-", 16 random hexadecimal digits, "-" and the
+/// file's name. Nobody else would name a file so, which lets the next start tell what a kill left behind.
+QString temporaryFor(const QString &path);
+
+/// Whether `name` is one that `temporaryFor` makes.
+bool isTemporary(QStringView name);
 
 /// Writes in place and doesn't wait for the disk: for a file that nobody reads under this name.
 void write(const QString &path, const QByteArray &bytes);

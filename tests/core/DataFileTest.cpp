@@ -83,7 +83,27 @@ private slots:
 
         QCOMPARE(contentOf(file.path()), "precious");
         QVERIFY(messagesIn(log).value(0).endsWith("; kept as -"));
-        QVERIFY(messagesIn(log).value(1).startsWith("Saving "));
+        QVERIFY(messagesIn(log).value(1).endsWith("because the unreadable file in its place couldn't be moved aside."));
+    }
+
+    /// As in an editor: the link stays and leads to the new file, which keeps the old one's permissions.
+    void aReplacedFileStaysWhereItWas()
+    {
+        const QTemporaryDir folder;
+        const QString real = folder.filePath("real/list.json");
+        writeFile(real, "old");
+        const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ExeOwner;
+        QVERIFY(QFile::setPermissions(real, permissions));
+        const QString link = folder.filePath("list.json");
+        QVERIFY(QFile::link("real/list.json", link));
+
+        Files::replace(link, "new");
+        Files::replace(folder.filePath(QString(250, 'b')), "long");
+
+        QCOMPARE(QFileInfo(link).symLinkTarget(), real);
+        QCOMPARE(contentOf(real), "new");
+        QCOMPARE(QFile::permissions(real) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), permissions);
+        QCOMPARE(filesBelow(folder.path()).keys(), (QStringList{QString(250, 'b'), "list.json", "real/list.json"}));
     }
 
     void aFailedSaveLeavesTheOldFileWhole()
