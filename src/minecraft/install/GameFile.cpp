@@ -40,8 +40,8 @@ void GameFile::store(const QByteArray &body) const
         throw MinecraftInstallError::badChecksum(name());
     Files::makeFolder(QFileInfo(dest).path());
 
-    // A fixed name, so that the next attempt takes over what a killed one left.
-    const QString part = dest + ".part";
+    // What a kill leaves, the next start sweeps away.
+    const QString part = Files::temporaryFor(dest);
     auto discard = qScopeGuard([&] { QFile::remove(part); });
     try {
         // Waiting for the disk thousands of times would take longer than the download. It isn't needed where the size

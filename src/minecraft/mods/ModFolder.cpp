@@ -19,7 +19,8 @@ ModFolder::ModFolder(QString modsDir, const QString &instanceFolder, platform::D
 
 FetchedMod ModFolder::stage(const QString &modsDir, FetchedMod mod)
 {
-    const QString path = u"%1/.oryn-%2.part"_s.arg(modsDir, QUuid::createUuid().toString(QUuid::Id128));
+    // Not a ".jar", which a loader would take for a mod.
+    const QString path = Files::temporaryFor(Files::joinName(modsDir, mod.filename) + ".part");
     Files::makeFolder(modsDir);
     try {
         Files::replace(path, std::exchange(mod.bytes, {}));

@@ -44,12 +44,12 @@ bool isFolder(const QString &path)
     return fs::is_directory(fs::symlink_status(path.toStdString(), ignored));
 }
 
-/// Where an item waits beside `path` to take its place, or steps out of its way. There is one such name for each
-/// path, so the next change at that path clears what an interrupted one left.
-QString beside(const QString &path, const char *role)
+/// Where an item steps out of the way of the one that takes its place. There is one such name for each path, so the
+/// next change at that path clears what an interrupted one left.
+QString aside(const QString &path)
 {
     const QFileInfo item(path);
-    return u"%1/.oryn-%2-%3"_s.arg(item.path(), QLatin1StringView(role), item.fileName());
+    return item.path() + "/.oryn-old-" + item.fileName();
 }
 
 void moveInto(const QString &from, const QString &to)
@@ -63,12 +63,11 @@ void moveInto(const QString &from, const QString &to)
 
 /// Copies beside `to` and renames the copy into its place, so that, wherever the work stops, `to` holds the old item
 /// or the new one, whole: Roblox can't start over an empty file, and a backup that isn't whole is no backup. Folders,
-/// links and permissions are copied as they are.
+/// links and permissions are copied as they are. A copy that a kill leaves, the next start sweeps away.
 void copyOver(const QString &from, const QString &to)
 {
     Files::makeFolder(QFileInfo(to).path());
-    const QString staged = beside(to, "new");
-    Files::remove(staged);
+    const QString staged = Files::temporaryFor(to);
     std::error_code code;
     fs::copy(from.toStdString(), staged.toStdString(), fs::copy_options::recursive | fs::copy_options::copy_symlinks,
              code);
@@ -80,7 +79,7 @@ void copyOver(const QString &from, const QString &to)
     // A rename puts a folder only in the place of an empty one, and nothing else in the place of a folder, so a
     // folder on either side steps aside for the moment between two renames.
     if (isThere(to) && (isFolder(to) || isFolder(staged))) {
-        const QString old = beside(to, "old");
+        const QString old = aside(to);
         Files::remove(old);
         moveInto(to, old);
         try {
@@ -198,8 +197,7 @@ void ModOverlay::undo(const ModManifest &manifest, const QString &resources) con
     // Backwards, in case a linked folder has given one file two names.
     for (auto entry = manifest.files.rbegin(); entry != manifest.files.rend(); ++entry) {
         const QString target = targetOf(entry->path, resources);
-        for (const char *role : {"new", "old"})
-            Files::remove(beside(target, role));
+        Files::remove(aside(target));
         if (entry->hadOriginal) {
             const QString backup = Files::join(backups(), entry->path);
             if (!isThere(backup))

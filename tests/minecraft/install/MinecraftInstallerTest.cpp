@@ -354,21 +354,27 @@ private slots:
         QCOMPARE(first.exitStatus() == QProcess::CrashExit, isKilled);
         QCOMPARE(first.readAll(), isKilled ? "" : "Couldn't save " + large + " (File too large).");
 
+        // Besides whole files, a kill leaves only what the next start sweeps away.
+        const auto isTemporary = [](const QString &path) { return Files::isTemporary(QFileInfo(path).fileName()); };
         QStringList kept;
+        qsizetype temporaries = 0;
         for (const auto &[path, content] : filesBelow(rig.path("assets/objects")).toStdMap()) {
-            if (isKilled && path.endsWith(".part"))
+            if (isTemporary(path)) {
+                ++temporaries;
                 continue;
+            }
             QCOMPARE(sha1Text(content), path.section('/', 1));
             kept << "/objects/" + path;
         }
         QVERIFY(!kept.isEmpty());
+        QCOMPARE(temporaries > 0, isKilled);
 
         settle();
         rig.takeFetched();
         awaited(rig.prepare("1.20.1"));
         const QStringList fetched = rig.takeFetched();
         QVERIFY(std::ranges::none_of(kept, [&](const QString &path) { return fetched.contains(path); }));
-        QCOMPARE(filesBelow(rig.path("assets/objects")).size(), assets.size());
+        QCOMPARE(filesBelow(rig.path("assets/objects")).size() - temporaries, assets.size());
     }
 };
 

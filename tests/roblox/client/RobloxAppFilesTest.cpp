@@ -3,6 +3,7 @@
 #include "roblox/web/LauncherError.h"
 #include "standins/desktop/AppBundle.h"
 
+#include <QDirIterator>
 #include <QProcess>
 #include <QSignalSpy>
 #include <csignal>
@@ -75,6 +76,20 @@ QString update(RobloxAppRig &rig, QStringList *statuses = nullptr)
 QStringList updateLeftovers()
 {
     return QDir::temp().entryList({"oryn-roblox-*"});
+}
+
+/// What the next start sweeps away after a kill.
+void removeTemporaries(const QString &folder)
+{
+    QStringList found;
+    for (QDirIterator walk(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                           QDirIterator::Subdirectories);
+         walk.hasNext();) {
+        if (const QFileInfo item = walk.nextFileInfo(); Files::isTemporary(item.fileName()))
+            found << item.filePath();
+    }
+    for (const QString &path : std::as_const(found))
+        Files::remove(path);
 }
 
 } // namespace
@@ -258,7 +273,7 @@ private slots:
                 QVERIFY2(whole, qPrintable(u"%1 after a kill at %2 bytes"_s.arg(mod).arg(bytes)));
             }
             for (const auto &[path, content] : filesBelow(support(rig, "Backups")).asKeyValueRange()) {
-                if (!QFileInfo(path).fileName().startsWith(".oryn-"))
+                if (!Files::isTemporary(QFileInfo(path).fileName()))
                     QCOMPARE(content, own.value(path));
             }
         };
@@ -271,7 +286,10 @@ private slots:
                 verifyWhole(bytes);
                 if (QTest::currentTestFailed())
                     return;
-                // What the next change finds, it finishes or takes back.
+                // The copies that were on their way in are all that the kill left besides, and the next change
+                // finishes what it finds or takes it back.
+                removeTemporaries(rig.bundle);
+                removeTemporaries(rig.paths.support());
                 if (change == "apply") {
                     QCOMPARE(awaited(rig.app.mods.apply({})), 3);
                     QCOMPARE(rig.appContents(), modded);

@@ -3,6 +3,7 @@
 // "refuse-return", the system refuses the rename that would bring an item into the place that another one has just
 // stepped out of, as it may when the disk is taken away between the two.
 
+#include "core/Files.h"
 #include "platform/Platform.h"
 #include "roblox/client/ModOverlay.h"
 
@@ -23,10 +24,9 @@ bool refusesReturns = false;
 // Takes the place of the C library's for every caller in this process.
 extern "C" int rename(const char *from, const char *to) noexcept
 {
-    const QFileInfo item(QFile::decodeName(from));
-    const QString name = item.fileName();
-    if (refusesReturns && name.startsWith(".oryn-new-")
-        && QFileInfo::exists(item.path() + "/.oryn-old-" + name.sliced(10))) {
+    const QFileInfo place(QFile::decodeName(to));
+    if (refusesReturns && Files::isTemporary(QFileInfo(QFile::decodeName(from)).fileName())
+        && QFileInfo::exists(place.path() + "/.oryn-old-" + place.fileName())) {
         errno = EACCES;
         return -1;
     }
