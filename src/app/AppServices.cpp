@@ -60,11 +60,10 @@ void AppServices::start(AppDelegate &delegate)
 
     // Only once this process owns the data folder, so that no other Oryn's save is taken. This run's own saves may be
     // under way meanwhile; they are newer than the limit, which leaves room for file systems that keep coarse times.
-    QThreadPool::globalInstance()->start(
-        [data = paths.support(), roblox = robloxPaths.support(), minecraft = minecraftPaths,
-         settingsFile = platform::openSettings()->fileName(), before = QDateTime::currentDateTimeUtc().addSecs(-2)] {
-            Leftovers::sweep(Leftovers::places(data, roblox, minecraft, settingsFile), before);
-        });
+    QThreadPool::globalInstance()->start([data = paths.support(), roblox = robloxPaths, minecraft = minecraftPaths,
+                                          before = QDateTime::currentDateTimeUtc().addSecs(-2)] {
+        Leftovers::sweep(Leftovers::places(data, roblox, minecraft), before);
+    });
     delegate.setOnOpenURLs([this](const QStringList &urls) { robloxLauncher.handleOpen(urls); });
     activity.start([this] { return altUserIds(accounts); });
     antiAFK.start();

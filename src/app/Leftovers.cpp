@@ -1,53 +1,40 @@
 #include "app/Leftovers.h"
 
+#include "core/Files.h"
 #include "core/Log.h"
 
 #include <QDirIterator>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The name that a saved file takes until it is complete: its own, then a dot and six random letters.
-constexpr char inProgress[] = R"(\.[A-Za-z]{6})";
-
-QRegularExpression exactly(const QString &pattern)
+QList<Leftovers::Place> Leftovers::places(const QString &dataFolder, const RobloxPaths &roblox,
+                                          const MinecraftPaths &minecraft)
 {
-    return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
-}
-
-} // namespace
-
-QList<Leftovers::Place> Leftovers::places(const QString &dataFolder, const QString &robloxFolder,
-                                          const MinecraftPaths &minecraft, const QString &settingsFile)
-{
-    // Oryn writes only its JSON files straight into these folders of its own.
-    const QRegularExpression savedJson = exactly(u".+\\.json%1"_s.arg(inProgress));
+    // Where Oryn replaces files or puts new ones in. The user's own files may lie there too.
     QList<Place> places{
-        {.folder = dataFolder, .names = savedJson},
-        {.folder = robloxFolder, .names = savedJson},
-        {.folder = minecraft.root(), .names = savedJson},
+        {.folder = dataFolder},
+        // With the backups that the app's mods leave.
+        {.folder = roblox.support(), .below = true},
+        {.folder = minecraft.root()},
     };
-    if (const QFileInfo settings(settingsFile); !settings.fileName().isEmpty())
-        places.append({settings.path(), exactly(QRegularExpression::escape(settings.fileName()) + inProgress)});
+    // Where the mods and the FastFlags go.
+    if (const auto app = roblox.app())
+        places.append({*app, true});
 
-    // The installer's downloads, and its documents and markers. Nothing else writes there but its own tools.
-    const QRegularExpression installing =
-        exactly(u".+\\.part(%1)?|.+\\.json%1|\\.oryn-(extracted|java|manifest|installing)%1"_s.arg(inProgress));
+    // The installer's downloads, documents and markers.
     for (const QString &tree : {minecraft.libraries(), minecraft.assets(), minecraft.root() + "/versions",
                                 minecraft.root() + "/installers", minecraft.runtimes()})
-        places.append({tree, installing, true});
+        places.append({tree, true});
 
-    // The game's folder is the player's, so only a mod download's own name is taken from it.
-    const QRegularExpression modDownload = exactly(u"\\.oryn-[0-9a-f]{32}\\.part(%1)?"_s.arg(inProgress));
-    const QRegularExpression instanceId = exactly("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}");
+    const QRegularExpression instanceId(
+        QRegularExpression::anchoredPattern("[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}"));
     QDirIterator instances(minecraft.root() + "/instances", QDir::Dirs | QDir::NoDotAndDotDot);
     while (instances.hasNext()) {
         const QString id = instances.nextFileInfo().fileName();
         if (!instanceId.match(id).hasMatch())
             continue;
-        places.append({.folder = minecraft.instanceFolder(QUuid(id)), .names = savedJson});
-        places.append({.folder = minecraft.modsDir(QUuid(id)), .names = modDownload});
+        places.append({.folder = minecraft.instanceFolder(QUuid(id))});
+        places.append({.folder = minecraft.modsDir(QUuid(id))});
     }
     return places;
 }
@@ -56,16 +43,23 @@ QStringList Leftovers::sweep(const QList<Place> &places, const QDateTime &before
 {
     QStringList removed;
     for (const Place &place : places) {
-        QDirIterator files(place.folder, QDir::Files | QDir::Hidden,
+        QStringList found;
+        QDirIterator items(place.folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                            place.below ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
-        while (files.hasNext()) {
-            const QFileInfo file = files.nextFileInfo();
-            if (file.isSymLink() || !place.names.match(file.fileName()).hasMatch() || file.lastModified() >= before)
-                continue;
-            if (QFile::remove(file.filePath()))
-                removed << file.filePath();
-            else
-                Log::data.error(u"Couldn't remove %1, left over from a save that was cut off"_s.arg(file.filePath()));
+        while (items.hasNext()) {
+            const QFileInfo item = items.nextFileInfo();
+            const auto holds = [&](const QString &folder) { return item.filePath().startsWith(folder + '/'); };
+            if (!item.isSymLink() && Files::isTemporary(item.fileName()) && item.lastModified() < before
+                && std::ranges::none_of(found, holds))
+                found << item.filePath();
+        }
+        for (const QString &path : std::as_const(found)) {
+            try {
+                Files::remove(path);
+                removed << path;
+            } catch (const FileError &) {
+                Log::data.error(u"Couldn't remove %1, left over from a save that was cut off"_s.arg(path));
+            }
         }
     }
     if (!removed.isEmpty())

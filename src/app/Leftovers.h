@@ -1,27 +1,27 @@
 #pragma once
 
 #include "minecraft/meta/MinecraftPaths.h"
+#include "roblox/web/RobloxPaths.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 
-/// What a save that was cut off leaves behind: the temporary files of Oryn's own writers, and nothing else.
+/// What a write that was cut off leaves behind: the temporaries of Oryn's own writers, which `Files::temporaryFor`
+/// names as nobody else would, and nothing else. A name that Qt picks can't be told from one that the user gave a copy,
+/// so those stay.
 namespace Leftovers {
 
 struct Place {
     QString folder;
-    /// Whole file names.
-    QRegularExpression names;
-    /// Also in the folders below, which hold nothing but what Oryn put there.
+    /// Also in the folders below.
     bool below = false;
 };
 
-/// Lists the instance folders, so it belongs on a worker thread.
-QList<Place> places(const QString &dataFolder, const QString &robloxFolder, const MinecraftPaths &minecraft,
-                    const QString &settingsFile);
+/// Lists the instance folders and looks for the Roblox app, so it belongs on a worker thread.
+QList<Place> places(const QString &dataFolder, const RobloxPaths &roblox, const MinecraftPaths &minecraft);
 
-/// Removes the files that the places name and that were last written before `before`, which keeps out whatever is
-/// being written now. Answers the paths removed.
+/// Removes the temporaries in the places that were last written before `before`, which keeps out whatever is being
+/// written now. A folder is a copy that was on its way in, and goes whole. Links are never followed. Answers the paths
+/// removed.
 QStringList sweep(const QList<Place> &places, const QDateTime &before);
 
 } // namespace Leftovers
