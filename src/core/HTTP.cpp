@@ -44,8 +44,9 @@ double pauseSeconds(const HttpResponse &response, int attempt)
 
 } // namespace
 
-HTTP::HTTP(Clock &clock)
+HTTP::HTTP(Clock &clock, QByteArray trustedCertificates)
     : m_clock(clock)
+    , m_transport(std::move(trustedCertificates))
 {
 }
 
@@ -71,11 +72,13 @@ Task<LenientJson> HTTP::json(QUrl url, CancelToken cancel)
 Task<HttpResponse> HTTP::send(HttpRequest request, const BodySink *sink, CancelToken cancel)
 {
     const QString label = labelOf(request);
-    // The service sees at most three requests, and Qt's own resends count among them.
+    // The service sees at most three requests, and what libcurl sends again by itself counts among them.
     int sends = 0;
     for (int attempt = 1;; ++attempt) {
         double pause = backOffSeconds(attempt);
-        const HttpTransport::Attempt sent = co_await m_transport.send(request, sink, cancel);
+        // Only a GET may go out again when the server may already have acted on it.
+        const int mostSends = request.method == "GET" ? mostAttempts - sends : 1;
+        const HttpTransport::Attempt sent = co_await m_transport.send(request, sink, mostSends, cancel);
         sends += sent.sends;
         try {
             if (sent.failure)

@@ -9,7 +9,8 @@
 /// An object belongs to the thread that uses it and costs nothing until its first request.
 class HTTP {
 public:
-    explicit HTTP(Clock &clock);
+    /// `trustedCertificates`, in PEM, are trusted in place of the system's, for a server of one's own.
+    explicit HTTP(Clock &clock, QByteArray trustedCertificates = {});
 
     /// The answer, whatever its status; throws `HttpError` when there is none.
     Task<HttpResponse> data(HttpRequest request, CancelToken cancel);

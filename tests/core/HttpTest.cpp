@@ -1,3 +1,4 @@
+#include "standins/http/HostileServer.h"
 #include "standins/http/StandInServer.h"
 #include "support/Await.h"
 #include "support/CoreRig.h"
@@ -45,6 +46,109 @@ QByteArray packed(const QByteArray &form, const QByteArray &body)
         return gzipped(body);
     const QByteArray wrapped = qCompress(body).sliced(4);
     return form == "deflate" ? wrapped : wrapped.sliced(2).chopped(4);
+}
+
+using Kind = HostileServer::Kind;
+using Move = HostileServer::Move;
+using Bytes = HostileServer::Bytes;
+
+/// A server that breaks the rules, and what the caller must get from it.
+struct Hostile {
+    Kind kind;
+    QList<HostileServer::Answer> script;
+    /// For an answer its status, body and Link, or else the failure's text.
+    QString outcome;
+    /// How many requests reached the server.
+    int requests;
+    QByteArray method = "GET";
+    Duration idle = 20s;
+};
+
+Bytes answer(const QByteArray &bytes, bool close = false)
+{
+    return {.pieces = {{bytes}}, .close = close};
+}
+
+Bytes chunked(const QByteArray &framing)
+{
+    return answer("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + framing, true);
+}
+
+/// The same answer to each of the three attempts at a GET.
+QList<HostileServer::Answer> thrice(const HostileServer::Answer &answer)
+{
+    return {answer, answer, answer};
+}
+
+Bytes interimFirst(const QByteArray &status)
+{
+    return answer("HTTP/1.1 " + status
+                  + "\r\nLink: </early>\r\n\r\nHTTP/1.1 200 OK\r\nLink: </final>\r\n"
+                    "Content-Length: 2\r\n\r\nok");
+}
+
+Bytes withFields(int count, qsizetype size)
+{
+    QByteArray head = "HTTP/1.1 200 OK\r\n";
+    for (int field = 0; field < count; ++field)
+        head += "X-Field-" + QByteArray::number(field) + ": " + QByteArray(size, 'v') + "\r\n";
+    return answer(head + "Content-Length: 2\r\n\r\nok");
+}
+
+/// A head that comes a few bytes at a time, slower than all of it may take at the idle time.
+Bytes trickling()
+{
+    Bytes slow;
+    for (const QByteArray &piece :
+         QByteArrayList{"HTTP/1.1 200", " OK\r\nX-Slow", ": yes\r\n", "Content-Length: 2", "\r\n\r\n", "ok"})
+        slow.pieces.append({piece, 120ms});
+    return slow;
+}
+
+const std::map<QByteArray, Hostile> &hostileServers()
+{
+    const QString lost = "The network connection was lost.";
+    const QString notUnderstood = "The server's answer couldn't be understood.";
+    static const std::map<QByteArray, Hostile> cases{
+        {"chunk size not a number", {Kind::Plain, thrice(chunked("zz\r\nabc\r\n0\r\n\r\n")), lost, 3}},
+        {"negative chunk size", {Kind::Plain, thrice(chunked("-5\r\nabcde\r\n0\r\n\r\n")), lost, 3}},
+        {"chunk size missing", {Kind::Plain, thrice(chunked("\r\nabc\r\n0\r\n\r\n")), lost, 3}},
+        {"chunk size too large", {Kind::Plain, thrice(chunked(QByteArray(20, 'f') + "\r\nabc\r\n0\r\n\r\n")), lost, 3}},
+        {"bad size after a good chunk", {Kind::Plain, thrice(chunked("3\r\nabc\r\nzz\r\nxyz\r\n0\r\n\r\n")), lost, 3}},
+        {"chunk without its line end", {Kind::Plain, thrice(chunked("3\r\nabcX\r\n3\r\ndef\r\n0\r\n\r\n")), lost, 3}},
+        {"chunks cut short", {Kind::Plain, thrice(chunked("3\r\nabc\r\n")), lost, 3}},
+        {"103 first", {Kind::Plain, {interimFirst("103 Early Hints")}, "200 ok </final>", 1}},
+        {"102 first", {Kind::Plain, {interimFirst("102 Processing")}, "200 ok </final>", 1}},
+        {"199 first", {Kind::Plain, {interimFirst("199 Whatever")}, "200 ok </final>", 1}},
+        {"101 unasked", {Kind::Plain, {interimFirst("101 Switching Protocols")}, notUnderstood, 1}},
+        {"101 to another protocol",
+         {Kind::Plain,
+          {answer("HTTP/1.1 101 Switching Protocols\r\nConnection: Upgrade\r\nUpgrade: other\r\n\r\nok")},
+          notUnderstood,
+          1}},
+        {"garbage", {Kind::Plain, {answer("garbage\r\n\r\n", true)}, notUnderstood, 1}},
+        {"HEAD", {Kind::Plain, {answer("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\n")}, "200 ", 1, "HEAD", 300ms}},
+        {"head trickles in", {Kind::Plain, {trickling()}, "200 ok", 1, "GET", 300ms}},
+        {"100 header fields", {Kind::Plain, {withFields(100, 20)}, "200 ok", 1}},
+        {"one header of 80 KB", {Kind::Plain, {withFields(1, 80'000)}, notUnderstood, 1}},
+        {"a head of 100 KB", {Kind::Plain, {withFields(100, 1000)}, notUnderstood, 1}},
+        {"TLS, closed before any byte", {Kind::Tls, thrice(answer("", true)), lost, 3}},
+        {"TLS, closed before any byte of a POST", {Kind::Tls, {answer("", true)}, lost, 1, "POST"}},
+        {"TLS, redirect to http",
+         {Kind::Tls,
+          {answer("HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:9/\r\nContent-Length: 0\r\n\r\n")},
+          "The server sent a redirect that can't be followed.",
+          1}},
+        {"HTTP/2", {Kind::Http2, {}, "200 ok", 1}},
+        {"HTTP/2, GOAWAY that names the request", {Kind::Http2, {Move::GoAwayThenAnswer}, "200 ok", 1}},
+        {"HTTP/2, GOAWAY before the request", {Kind::Http2, {Move::GoAwayUnanswered}, "200 ok", 2}},
+        {"HTTP/2, GOAWAY before a POST", {Kind::Http2, {Move::GoAwayUnanswered}, lost, 1, "POST"}},
+        {"HTTP/2, refused stream", {Kind::Http2, {Move::Refuse}, "200 ok", 2}},
+        {"HTTP/2, refused stream of a POST", {Kind::Http2, {Move::Refuse}, lost, 1, "POST"}},
+        {"HTTP/2, refused every time", {Kind::Http2, {Move::Refuse, Move::Refuse, Move::Refuse}, lost, 3}},
+        {"HTTP/2, 103 first", {Kind::Http2, {Move::EarlyHintsThenAnswer}, "200 ok </final>", 1}},
+    };
+    return cases;
 }
 
 } // namespace
@@ -303,8 +407,16 @@ private slots:
         QCOMPARE(messagesIn(rig.log), QStringList());
     }
 
+    void aSecretStaysWithItsOrigin_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        for (const char *header : {"Cookie", "Authorization", "Proxy-Authorization", "X-CSRF-TOKEN"})
+            QTest::newRow(header) << QByteArray(header);
+    }
+
     void aSecretStaysWithItsOrigin()
     {
+        QFETCH(QByteArray, header);
         Rig rig;
         StandInServer other;
         const auto redirect = [&](const QUrl &to) {
@@ -312,7 +424,7 @@ private slots:
                                  {.status = 302, .headers = {{"Location", to.toEncoded()}, {"Set-Cookie", "a=b"}}});
         };
         HttpRequest signedIn = rig.request();
-        signedIn.headers["Cookie"] = "session=1";
+        signedIn.headers[header] = "session=1";
 
         redirect(other.url("/thing"));
         QVERIFY(!failureOf(rig.http.data(signedIn, {})).isEmpty());
@@ -320,15 +432,65 @@ private slots:
 
         redirect(rig.server.url("/thing"));
         QCOMPARE(awaited(rig.http.data(signedIn, {})).status, 200);
-        QCOMPARE(rig.server.requests().last().headers["cookie"], "session=1");
+        QCOMPARE(rig.server.requests().last().headers[header.toLower()], "session=1");
 
         redirect(other.url("/thing"));
         QCOMPARE(awaited(rig.http.data(rig.request(), {})).status, 404);
-        QVERIFY(!rig.server.requests().last().headers.contains("cookie"));
+        QVERIFY(!rig.server.requests().last().headers.contains(header.toLower()));
 
-        signedIn.headers["Cookie"] = "session=1\r\nX-Forged: 1";
+        signedIn.headers[header] = "session=1\r\nX-Forged: 1";
         QCOMPARE(failureOf(rig.http.data(signedIn, {})), "The request isn't valid.");
         QCOMPARE(failureOf(rig.http.data({.url = QUrl("file:///etc/passwd")}, {})), "The request isn't valid.");
+    }
+
+    void fiftyRedirectsAreFollowedAndNoMore()
+    {
+        Rig rig;
+        rig.server.route("GET", "/hop/*", [&](const ServedRequest &request) {
+            const int left = request.wildcards.first().toInt();
+            if (left == 0)
+                return Reply{.body = "there"};
+            return Reply{.status = 301, .headers = {{"Location", "/hop/" + QByteArray::number(left - 1)}}};
+        });
+        QCOMPARE(awaited(rig.http.data({.url = rig.server.url("/hop/50")}, {})).body, "there");
+        QCOMPARE(failureOf(rig.http.data({.url = rig.server.url("/hop/51")}, {})),
+                 "The server sent a redirect that can't be followed.");
+        QCOMPARE(rig.server.requests().size(), 51 + 51);
+    }
+
+    void aHostileServerGivesAWholeAnswerOrAnError_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        for (const auto &[name, hostile] : hostileServers())
+            QTest::newRow(name.constData()) << name;
+    }
+
+    void aHostileServerGivesAWholeAnswerOrAnError()
+    {
+        QFETCH(QByteArray, name);
+        const Hostile &hostile = hostileServers().at(name);
+        CoreRig rig;
+        HTTP http(rig.clock, HostileServer::certificate());
+        HostileServer server(hostile.kind);
+        server.script(hostile.script);
+        const auto outcomeOf = [&](HttpRequest request) {
+            try {
+                const HttpResponse response = awaited(http.data(request, {}));
+                const QString link = QString::fromLatin1(response.header("link").value_or(""));
+                return (QString::number(response.status) + ' ' + response.body + ' ' + link).trimmed();
+            } catch (const HttpError &error) {
+                return errorText(error);
+            }
+        };
+
+        HttpRequest request{.url = server.url("/thing"), .method = hostile.method, .idleTimeout = hostile.idle};
+        if (hostile.method == "POST")
+            request.setJson(QJsonObject{{"friend", 7}});
+        QCOMPARE(outcomeOf(request), hostile.outcome.trimmed());
+        QCOMPARE(server.requests(), hostile.requests);
+
+        // Whatever happened before, the next request gets its answer without waiting.
+        QCOMPARE(outcomeOf({.url = server.url("/next"), .idleTimeout = 5s}), "200 ok");
     }
 
     void manyRequestsRunAtOnce()

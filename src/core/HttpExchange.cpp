@@ -1,0 +1,308 @@
+#include "core/HttpExchange.h"
+
+#include <curl/curl.h>
+
+namespace {
+
+/// Of all the header lines of one answer, interim answers included. Servers send a few kilobytes.
+constexpr qsizetype mostHeadSize = 64 * 1024;
+/// A packed body may unpack to any multiple of its packed size below this; above it, to forty times at most.
+constexpr qint64 safeUnpackedSize = 10 * 1024 * 1024;
+
+std::optional<HttpError::Code> failureOf(int code)
+{
+    using enum HttpError::Code;
+    switch (code) {
+    case CURLE_OK:
+        return std::nullopt;
+    case CURLE_OPERATION_TIMEDOUT:
+        return TimedOut;
+    case CURLE_COULDNT_CONNECT:
+        return CannotConnect;
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return HostNotFound;
+    case CURLE_URL_MALFORMAT:
+        return BadRequest;
+    // A connection that closed or was reset, a body shorter than its length, broken chunk framing, a stream that
+    // the server gave up on.
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_FAIL_REWIND:
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
+        return ConnectionLost;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_USE_SSL_FAILED:
+        return InsecureConnection;
+    default:
+        // Among them an answer in no version of HTTP, and one whose head libcurl itself finds too large.
+        return BadResponse;
+    }
+}
+
+bool hasHeader(const HttpRequest &request, const QByteArray &name)
+{
+    return std::ranges::any_of(request.headers.keys(),
+                               [&](const QByteArray &given) { return given.compare(name, Qt::CaseInsensitive) == 0; });
+}
+
+} // namespace
+
+HttpExchange::HttpExchange(CurlMulti &multi, const HttpRequest &request, const BodySink *sink, const Settings &settings)
+    : m_multi(multi)
+    , m_easy(curl_easy_init())
+    , m_sink(sink)
+    , m_isHead(request.method == "HEAD")
+    , m_mostSends(settings.mostSends)
+    , m_requestBody(request.body)
+    , m_requestHeaders(nullptr, curl_slist_free_all)
+{
+    if (!m_easy)
+        throw std::bad_alloc();
+    m_idle.setSingleShot(true);
+    QObject::connect(&m_idle, &QTimer::timeout, [this] { fail(HttpError::Code::TimedOut); });
+    m_idle.start(request.idleTimeout);
+    configure(request, settings);
+    m_multi.add(m_easy, this);
+}
+
+HttpExchange::~HttpExchange()
+{
+    m_multi.remove(m_easy);
+    curl_easy_cleanup(m_easy);
+}
+
+void HttpExchange::configure(const HttpRequest &request, const Settings &settings)
+{
+    const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(m_easy, option, value); };
+    set(CURLOPT_URL, request.url.toEncoded().constData());
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_2TLS));
+    // The system's proxy settings have never applied to Oryn.
+    set(CURLOPT_PROXY, "");
+    set(CURLOPT_NOSIGNAL, 1L);
+    // Unpacked here, where a packed body that ends early is caught: libcurl takes it for whole.
+    set(CURLOPT_HTTP_CONTENT_DECODING, 0L);
+    set(CURLOPT_TIMEOUT_MS, long(std::max<qint64>(request.totalTimeout.count(), 1)));
+    set(CURLOPT_BUFFERSIZE, 64L * 1024);
+    if (!settings.trustedCertificates.isEmpty()) {
+        curl_blob certificates{.data = const_cast<char *>(settings.trustedCertificates.constData()),
+                               .len = size_t(settings.trustedCertificates.size()),
+                               .flags = CURL_BLOB_COPY};
+        set(CURLOPT_CAINFO_BLOB, &certificates);
+        set(CURLOPT_CAINFO, nullptr);
+        set(CURLOPT_CAPATH, nullptr);
+    }
+
+    set(CURLOPT_HEADERFUNCTION, &HttpExchange::onHeader);
+    set(CURLOPT_HEADERDATA, this);
+    set(CURLOPT_WRITEFUNCTION, &HttpExchange::onBody);
+    set(CURLOPT_WRITEDATA, this);
+    set(CURLOPT_PREREQFUNCTION, &HttpExchange::onSend);
+    set(CURLOPT_PREREQDATA, this);
+
+    const bool hasBody = request.method != "GET" && request.method != "HEAD";
+    if (request.method == "HEAD") {
+        set(CURLOPT_NOBODY, 1L);
+    } else if (hasBody) {
+        set(CURLOPT_POST, 1L);
+        set(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(m_requestBody.size()));
+        set(CURLOPT_POSTFIELDS, m_requestBody.constData());
+        if (request.method != "POST")
+            set(CURLOPT_CUSTOMREQUEST, request.method.constData());
+    }
+
+    curl_slist *headers = nullptr;
+    const auto add = [&headers](const QByteArray &line) {
+        if (curl_slist *longer = curl_slist_append(headers, line.constData()))
+            headers = longer;
+        else
+            throw std::bad_alloc();
+    };
+    m_requestHeaders.reset();
+    try {
+        for (const auto &[name, value] : request.headers.asKeyValueRange())
+            add(value.isEmpty() ? name + ';' : name + ": " + value);
+        if (!hasHeader(request, "Accept-Encoding"))
+            add("Accept-Encoding: gzip, deflate");
+        // What every service has seen from Oryn so far.
+        if (!hasHeader(request, "User-Agent"))
+            add("User-Agent: Mozilla/5.0");
+        if (hasBody && !hasHeader(request, "Content-Type"))
+            add("Content-Type: application/x-www-form-urlencoded");
+        // The body goes with the request, without waiting to be asked for.
+        add("Expect:");
+    } catch (...) {
+        curl_slist_free_all(headers);
+        throw;
+    }
+    m_requestHeaders.reset(headers);
+    set(CURLOPT_HTTPHEADER, headers);
+}
+
+int HttpExchange::onSend(void *self, char *, char *localAddress, int, int localPort)
+{
+    auto &exchange = *static_cast<HttpExchange *>(self);
+    exchange.m_multi.sendsFrom(exchange.m_easy, localAddress, localPort);
+    if (exchange.m_sends == exchange.m_mostSends) {
+        // libcurl would send it once more, because the connection closed before any byte of the answer.
+        exchange.m_failure = std::make_exception_ptr(HttpError(HttpError::Code::ConnectionLost));
+        return CURL_PREREQFUNC_ABORT;
+    }
+    ++exchange.m_sends;
+    exchange.m_status = 0;
+    exchange.m_headers.clear();
+    exchange.m_headSize = 0;
+    return CURL_PREREQFUNC_OK;
+}
+
+size_t HttpExchange::onHeader(char *data, size_t size, size_t count, void *self)
+{
+    const size_t length = size * count;
+    return static_cast<HttpExchange *>(self)->takeHeader(QByteArrayView(data, qsizetype(length))) ? length : 0;
+}
+
+bool HttpExchange::takeHeader(QByteArrayView line)
+{
+    m_headSize += line.size();
+    if (m_headSize > mostHeadSize) {
+        m_failure = std::make_exception_ptr(HttpError(HttpError::Code::BadResponse));
+        return false;
+    }
+    const QByteArray text = line.toByteArray().trimmed();
+    if (line.startsWith("HTTP/")) {
+        // Every answer begins so, and an interim one is followed by another: only the last one's fields count.
+        m_status = text.split(' ').value(1).toInt();
+        m_headers.clear();
+        m_lastHeader.clear();
+        // Nothing that follows a change of protocol that Oryn never asks for can be read as an answer.
+        if (m_status == 101) {
+            m_failure = std::make_exception_ptr(HttpError(HttpError::Code::BadResponse));
+            return false;
+        }
+        return true;
+    }
+    // Trailers, after the body, aren't taken.
+    if (text.isEmpty() || m_inBody)
+        return true;
+    if (line.startsWith(' ') || line.startsWith('\t')) {
+        if (!m_lastHeader.isEmpty())
+            m_headers[m_lastHeader] += ' ' + text;
+        return true;
+    }
+    const qsizetype colon = text.indexOf(':');
+    if (colon <= 0)
+        return true;
+    const QByteArray name = text.first(colon).trimmed().toLower();
+    const QByteArray value = text.sliced(colon + 1).trimmed();
+    // As Qt gave them before: repeated fields joined, cookies a line each.
+    if (const auto found = m_headers.find(name); found != m_headers.end())
+        *found += (name == "set-cookie" ? "\n" : ", ") + value;
+    else
+        m_headers.insert(name, value);
+    m_lastHeader = name;
+    return true;
+}
+
+size_t HttpExchange::onBody(char *data, size_t size, size_t count, void *self)
+{
+    const size_t length = size * count;
+    auto &exchange = *static_cast<HttpExchange *>(self);
+    exchange.m_inBody = true;
+    exchange.m_unread.append(data, qsizetype(length));
+    return length;
+}
+
+void HttpExchange::afterTurn(bool connectionMoved)
+{
+    // Any byte counts, headers that trickle in too.
+    if (connectionMoved || !m_unread.isEmpty())
+        m_idle.start();
+    deliver();
+}
+
+void HttpExchange::ended(int code)
+{
+    m_code = code;
+    m_idle.stop();
+    if (code == CURLE_OK)
+        deliver();
+    // Last: the waiting task may end this exchange.
+    m_ended.set();
+}
+
+void HttpExchange::deliver()
+{
+    if (m_unread.isEmpty() || m_failure)
+        return;
+    try {
+        const QByteArray piece = std::exchange(m_unread, {});
+        m_received += piece.size();
+        if (!m_packed && isPacked())
+            m_packed = std::make_unique<PackedBody>(safeUnpackedSize);
+        const QByteArray unpacked = m_packed ? m_packed->unpack(piece) : piece;
+        if (!feedsSink()) {
+            m_body += unpacked;
+            return;
+        }
+        if (!std::exchange(m_hasBegun, true))
+            m_sink->begin(isPacked() ? std::nullopt : length());
+        if (!unpacked.isEmpty())
+            m_sink->write(unpacked);
+    } catch (const std::exception &) {
+        m_failure = std::current_exception();
+        m_multi.abort(m_easy, CURLE_ABORTED_BY_CALLBACK);
+    }
+}
+
+void HttpExchange::fail(HttpError::Code code)
+{
+    m_failure = std::make_exception_ptr(HttpError(code));
+    m_multi.abort(m_easy, CURLE_ABORTED_BY_CALLBACK);
+}
+
+Task<HttpResponse> HttpExchange::response(CancelToken cancel)
+{
+    co_await m_ended.wait(cancel);
+    if (m_failure)
+        std::rethrow_exception(m_failure);
+    if (const auto failure = failureOf(m_code))
+        throw HttpError(*failure);
+    // An interim answer that nothing followed.
+    if (m_status < 200 || m_status > 999)
+        throw HttpError(HttpError::Code::BadResponse);
+    if (feedsSink() && !std::exchange(m_hasBegun, true))
+        m_sink->begin(isPacked() ? std::nullopt : length());
+    if (m_packed && !m_packed->isWhole()) {
+        // Without a length, packed data that stops short of its end is the only sign of a cut.
+        throw HttpError(length() ? HttpError::Code::CannotUnpack : HttpError::Code::ConnectionLost);
+    }
+    HttpResponse response{.status = m_status, .headers = m_headers, .body = std::move(m_body)};
+    if (m_packed)
+        response.headers.remove("content-length");
+    co_return response;
+}
+
+bool HttpExchange::hasBody() const
+{
+    return !m_isHead && m_status >= 200 && m_status != 204 && m_status != 304;
+}
+
+std::optional<qint64> HttpExchange::length() const
+{
+    bool isNumber = false;
+    const qint64 length = m_headers.value("content-length").toLongLong(&isNumber);
+    return isNumber && length >= 0 ? std::optional(length) : std::nullopt;
+}
+
+bool HttpExchange::isPacked() const
+{
+    return hasBody() && PackedBody::isPacked(m_headers.value("content-encoding"));
+}

@@ -1,0 +1,317 @@
+#include "standins/http/HostileServer.h"
+
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTimer>
+#include <map>
+#include <nghttp2/nghttp2.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+
+namespace {
+
+struct Identity {
+    QByteArray certificate;
+    QByteArray key;
+};
+
+QByteArray pemOf(auto write)
+{
+    BIO *memory = BIO_new(BIO_s_mem());
+    write(memory);
+    char *data = nullptr;
+    const long size = BIO_get_mem_data(memory, &data);
+    QByteArray pem(data, qsizetype(size));
+    BIO_free(memory);
+    return pem;
+}
+
+/// A key and a certificate for 127.0.0.1 that signs itself, made once for each run.
+const Identity &identity()
+{
+    static const Identity made = [] {
+        EVP_PKEY *key = EVP_EC_gen("P-256");
+        X509 *certificate = X509_new();
+        X509_set_version(certificate, 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+        X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
+        X509_gmtime_adj(X509_getm_notAfter(certificate), 7 * 86400);
+        X509_set_pubkey(certificate, key);
+        X509_NAME *name = X509_get_subject_name(certificate);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char *>("127.0.0.1"), -1,
+                                   -1, 0);
+        X509_set_issuer_name(certificate, name);
+        X509V3_CTX context;
+        X509V3_set_ctx_nodb(&context);
+        X509V3_set_ctx(&context, certificate, certificate, nullptr, nullptr, 0);
+        for (const auto &[nid, value] :
+             {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+            X509_EXTENSION *extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value);
+            X509_add_ext(certificate, extension, -1);
+            X509_EXTENSION_free(extension);
+        }
+        X509_sign(certificate, key, EVP_sha256());
+        Identity identity{
+            .certificate = pemOf([&](BIO *out) { PEM_write_bio_X509(out, certificate); }),
+            .key = pemOf([&](BIO *out) { PEM_write_bio_PrivateKey(out, key, nullptr, nullptr, 0, nullptr, nullptr); }),
+        };
+        X509_free(certificate);
+        EVP_PKEY_free(key);
+        return identity;
+    }();
+    return made;
+}
+
+} // namespace
+
+class HostileServer::Listener : public QTcpServer {
+public:
+    explicit Listener(HostileServer &server)
+        : m_server(server)
+    {
+    }
+
+protected:
+    void incomingConnection(qintptr descriptor) override { m_server.accept(descriptor); }
+
+private:
+    HostileServer &m_server;
+};
+
+/// Reads each request whole and writes the script's bytes for it, one request at a time.
+class HostileServer::Http1 : public QObject {
+public:
+    Http1(HostileServer &server, QTcpSocket *socket)
+        : QObject(socket)
+        , m_server(server)
+        , m_socket(socket)
+    {
+        connect(socket, &QTcpSocket::readyRead, this, &Http1::read);
+        read();
+    }
+
+private:
+    void read()
+    {
+        m_buffer += m_socket->readAll();
+        if (m_isAnswering || !takeRequest())
+            return;
+        ++m_server.m_requests;
+        const Answer answer = m_server.next();
+        const auto *bytes = std::get_if<Bytes>(&answer);
+        m_isAnswering = true;
+        write(bytes ? *bytes : Bytes{.pieces = {{"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}}}, 0);
+    }
+
+    bool takeRequest()
+    {
+        const qsizetype headSize = m_buffer.indexOf("\r\n\r\n");
+        if (headSize < 0)
+            return false;
+        qsizetype bodySize = 0;
+        for (const QByteArray &line : m_buffer.first(headSize).split('\n')) {
+            if (line.toLower().startsWith("content-length:"))
+                bodySize = line.sliced(15).trimmed().toLongLong();
+        }
+        if (m_buffer.size() < headSize + 4 + bodySize)
+            return false;
+        m_buffer.remove(0, headSize + 4 + bodySize);
+        return true;
+    }
+
+    void write(const Bytes &answer, qsizetype next)
+    {
+        if (next == answer.pieces.size()) {
+            m_isAnswering = false;
+            if (answer.close)
+                m_socket->disconnectFromHost();
+            else
+                read();
+            return;
+        }
+        const Piece &piece = answer.pieces[next];
+        QTimer::singleShot(piece.after, this, [this, answer, next] {
+            m_socket->write(answer.pieces[next].bytes);
+            write(answer, next + 1);
+        });
+    }
+
+    HostileServer &m_server;
+    QTcpSocket *m_socket;
+    QByteArray m_buffer;
+    bool m_isAnswering = false;
+};
+
+/// A server's side of HTTP/2, which answers each request with the next move of the script.
+class HostileServer::Http2 : public QObject {
+public:
+    Http2(HostileServer &server, QSslSocket *socket)
+        : QObject(socket)
+        , m_server(server)
+        , m_socket(socket)
+    {
+        nghttp2_session_callbacks *callbacks = nullptr;
+        nghttp2_session_callbacks_new(&callbacks);
+        nghttp2_session_callbacks_set_send_callback(callbacks, &Http2::onSend);
+        nghttp2_session_callbacks_set_on_frame_recv_callback(callbacks, &Http2::onFrame);
+        nghttp2_session_server_new(&m_session, callbacks, this);
+        nghttp2_session_callbacks_del(callbacks);
+        nghttp2_submit_settings(m_session, NGHTTP2_FLAG_NONE, nullptr, 0);
+        connect(socket, &QSslSocket::readyRead, this, &Http2::read);
+        read();
+    }
+
+    ~Http2() override { nghttp2_session_del(m_session); }
+
+private:
+    static ssize_t onSend(nghttp2_session *, const uint8_t *data, size_t length, int, void *self)
+    {
+        static_cast<Http2 *>(self)->m_socket->write(reinterpret_cast<const char *>(data), qint64(length));
+        return ssize_t(length);
+    }
+
+    static int onFrame(nghttp2_session *, const nghttp2_frame *frame, void *self)
+    {
+        auto &connection = *static_cast<Http2 *>(self);
+        if (frame->hd.type == NGHTTP2_HEADERS && frame->headers.cat == NGHTTP2_HCAT_REQUEST)
+            ++connection.m_server.m_requests;
+        const bool isRequest = frame->hd.type == NGHTTP2_HEADERS || frame->hd.type == NGHTTP2_DATA;
+        if (isRequest && (frame->hd.flags & NGHTTP2_FLAG_END_STREAM))
+            connection.answer(frame->hd.stream_id);
+        return 0;
+    }
+
+    static ssize_t readBody(nghttp2_session *, int32_t, uint8_t *buffer, size_t length, uint32_t *flags,
+                            nghttp2_data_source *, void *)
+    {
+        constexpr char body[] = "ok";
+        const size_t size = std::min(length, sizeof body - 1);
+        std::copy_n(body, size, buffer);
+        *flags |= NGHTTP2_DATA_FLAG_EOF;
+        return ssize_t(size);
+    }
+
+    void read()
+    {
+        const QByteArray data = m_socket->readAll();
+        nghttp2_session_mem_recv(m_session, reinterpret_cast<const uint8_t *>(data.constData()), size_t(data.size()));
+        flush();
+    }
+
+    void respond(int32_t stream, const char *link)
+    {
+        std::vector<nghttp2_nv> fields{field(":status", "200"), field("content-length", "2")};
+        if (link)
+            fields.push_back(field("link", link));
+        nghttp2_data_provider body{.source = {}, .read_callback = &Http2::readBody};
+        nghttp2_submit_response(m_session, stream, fields.data(), fields.size(), &body);
+    }
+
+    void answer(int32_t stream)
+    {
+        const Answer next = m_server.next();
+        const auto *move = std::get_if<Move>(&next);
+        switch (move ? *move : Move::Answer) {
+        case Move::Answer:
+            respond(stream, nullptr);
+            break;
+        case Move::GoAwayThenAnswer:
+            nghttp2_submit_goaway(m_session, NGHTTP2_FLAG_NONE, stream, NGHTTP2_NO_ERROR, nullptr, 0);
+            respond(stream, nullptr);
+            break;
+        case Move::GoAwayUnanswered:
+            nghttp2_submit_goaway(m_session, NGHTTP2_FLAG_NONE, std::max(stream - 2, 0), NGHTTP2_NO_ERROR, nullptr, 0);
+            break;
+        case Move::Refuse:
+            nghttp2_submit_rst_stream(m_session, NGHTTP2_FLAG_NONE, stream, NGHTTP2_REFUSED_STREAM);
+            break;
+        case Move::EarlyHintsThenAnswer: {
+            std::array hints{field(":status", "103"), field("link", "</early>")};
+            nghttp2_submit_headers(m_session, NGHTTP2_FLAG_NONE, stream, nullptr, hints.data(), hints.size(), nullptr);
+            respond(stream, "</final>");
+            break;
+        }
+        }
+    }
+
+    static nghttp2_nv field(const char *name, const char *value)
+    {
+        return {.name = reinterpret_cast<uint8_t *>(const_cast<char *>(name)),
+                .value = reinterpret_cast<uint8_t *>(const_cast<char *>(value)),
+                .namelen = strlen(name),
+                .valuelen = strlen(value),
+                .flags = NGHTTP2_NV_FLAG_NONE};
+    }
+
+    void flush()
+    {
+        nghttp2_session_send(m_session);
+        // After a GOAWAY and the streams that it let finish.
+        if (!nghttp2_session_want_read(m_session) && !nghttp2_session_want_write(m_session))
+            m_socket->disconnectFromHost();
+    }
+
+    HostileServer &m_server;
+    QSslSocket *m_socket;
+    nghttp2_session *m_session = nullptr;
+};
+
+HostileServer::HostileServer(Kind kind)
+    : m_kind(kind)
+    , m_listener(std::make_unique<Listener>(*this))
+{
+    if (!m_listener->listen(QHostAddress::LocalHost))
+        qFatal("A hostile server can't listen: %s", qPrintable(m_listener->errorString()));
+}
+
+HostileServer::~HostileServer() = default;
+
+QByteArray HostileServer::certificate()
+{
+    return identity().certificate;
+}
+
+QUrl HostileServer::url(const QString &path) const
+{
+    const QString scheme = m_kind == Kind::Plain ? "http" : "https";
+    return QUrl(QString("%1://127.0.0.1:%2%3").arg(scheme).arg(m_listener->serverPort()).arg(path));
+}
+
+void HostileServer::script(QList<Answer> answers)
+{
+    m_script = std::move(answers);
+}
+
+HostileServer::Answer HostileServer::next()
+{
+    return m_script.isEmpty() ? Answer(Move::Answer) : m_script.takeFirst();
+}
+
+void HostileServer::accept(qintptr descriptor)
+{
+    ++m_connections;
+    if (m_kind == Kind::Plain) {
+        auto *socket = new QTcpSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        new Http1(*this, socket);
+        return;
+    }
+    auto *socket = new QSslSocket(this);
+    socket->setSocketDescriptor(descriptor);
+    connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(identity().certificate));
+    tls.setPrivateKey(QSslKey(identity().key, QSsl::Ec));
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    tls.setAllowedNextProtocols({m_kind == Kind::Http2 ? QSslConfiguration::ALPNProtocolHTTP2 : "http/1.1"});
+    socket->setSslConfiguration(tls);
+    connect(socket, &QSslSocket::encrypted, this, [this, socket] {
+        if (m_kind == Kind::Http2)
+            new Http2(*this, socket);
+        else
+            new Http1(*this, socket);
+    });
+    socket->startServerEncryption();
+}

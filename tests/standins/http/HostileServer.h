@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/Clock.h"
+
+#include <QTcpServer>
+#include <QUrl>
+#include <memory>
+#include <variant>
+
+/// A web server on loopback that breaks the rules on purpose, one scripted answer after another: over HTTP/1.1 in
+/// plain or over TLS, where an answer is the bytes it writes, or over HTTP/2 on TLS, where it is a move of the
+/// protocol.
+class HostileServer : public QObject {
+public:
+    enum class Kind { Plain, Tls, Http2 };
+
+    /// Part of an HTTP/1.1 answer, written `after` the part before it.
+    struct Piece {
+        QByteArray bytes;
+        Duration after = 0ms;
+    };
+    /// An HTTP/1.1 answer. The connection closes after it, or stays open for the next request.
+    struct Bytes {
+        QList<Piece> pieces;
+        bool close = false;
+    };
+    /// What HTTP/2 does with a request.
+    enum class Move {
+        /// 200 with the body "ok".
+        Answer,
+        /// A GOAWAY that names the request's stream, then the answer to it.
+        GoAwayThenAnswer,
+        /// A GOAWAY that stops short of the request's stream, which the server promises not to have touched.
+        GoAwayUnanswered,
+        /// RST_STREAM with REFUSED_STREAM, a promise too.
+        Refuse,
+        /// 103 Early Hints with a Link, then the answer with a Link of its own.
+        EarlyHintsThenAnswer,
+    };
+    using Answer = std::variant<Bytes, Move>;
+
+    explicit HostileServer(Kind kind);
+    ~HostileServer() override;
+
+    /// The certificate that the TLS kinds show, in PEM: the one to trust.
+    static QByteArray certificate();
+
+    QUrl url(const QString &path = "/") const;
+    /// Requests are answered in this order. After them, each is answered with a 200 and "ok".
+    void script(QList<Answer> answers);
+
+    /// Requests whose head arrived, and connections accepted: HTTP/2 streams and connections alike.
+    int requests() const { return m_requests; }
+    int connections() const { return m_connections; }
+
+private:
+    class Listener;
+    class Http1;
+    class Http2;
+
+    void accept(qintptr descriptor);
+    Answer next();
+
+    Kind m_kind;
+    std::unique_ptr<Listener> m_listener;
+    QList<Answer> m_script;
+    int m_requests = 0;
+    int m_connections = 0;
+};
