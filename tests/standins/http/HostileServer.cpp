@@ -217,8 +217,15 @@ private:
             respond(stream, nullptr);
             break;
         case Move::GoAwayThenAnswer:
+            // As a server that shuts down does it: first that it will, then up to which stream it still answers.
+            nghttp2_submit_shutdown_notice(m_session);
+            nghttp2_session_send(m_session);
             nghttp2_submit_goaway(m_session, NGHTTP2_FLAG_NONE, stream, NGHTTP2_NO_ERROR, nullptr, 0);
-            respond(stream, nullptr);
+            nghttp2_session_send(m_session);
+            QTimer::singleShot(50ms, this, [this, stream] {
+                respond(stream, nullptr);
+                flush();
+            });
             break;
         case Move::GoAwayUnanswered:
             nghttp2_submit_goaway(m_session, NGHTTP2_FLAG_NONE, std::max(stream - 2, 0), NGHTTP2_NO_ERROR, nullptr, 0);
@@ -244,13 +251,8 @@ private:
                 .flags = NGHTTP2_NV_FLAG_NONE};
     }
 
-    void flush()
-    {
-        nghttp2_session_send(m_session);
-        // After a GOAWAY and the streams that it let finish.
-        if (!nghttp2_session_want_read(m_session) && !nghttp2_session_want_write(m_session))
-            m_socket->disconnectFromHost();
-    }
+    /// After a GOAWAY, the connection stays open until the client closes it, as the protocol allows.
+    void flush() { nghttp2_session_send(m_session); }
 
     HostileServer &m_server;
     QSslSocket *m_socket;

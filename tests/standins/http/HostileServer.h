@@ -28,7 +28,7 @@ public:
     enum class Move {
         /// 200 with the body "ok".
         Answer,
-        /// A GOAWAY that names the request's stream, then the answer to it.
+        /// The notice of a shutdown, a GOAWAY that names the request's stream, then the answer to it.
         GoAwayThenAnswer,
         /// A GOAWAY that stops short of the request's stream, which the server promises not to have touched.
         GoAwayUnanswered,
