@@ -82,8 +82,7 @@ void CurlMulti::sendsFrom(void *easy, const QByteArray &address, int port)
 
 void CurlMulti::abort(void *easy, int code)
 {
-    if (m_transfers.contains(easy))
-        end(easy, code);
+    end(easy, code);
 }
 
 void CurlMulti::remove(void *easy)

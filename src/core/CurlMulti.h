@@ -31,7 +31,9 @@ public:
     void add(void *easy, Transfer *transfer);
     /// Tells which connection `easy` is about to send on, by its local address as libcurl writes it.
     void sendsFrom(void *easy, const QByteArray &address, int port);
-    /// Stops `easy` and has its transfer end with `code`, from the event loop.
+    /// Whether `easy` still runs. Once it doesn't, its end is on its way.
+    bool isRunning(void *easy) const { return m_transfers.contains(easy); }
+    /// Stops `easy`, if it still runs, and has its transfer end with `code`, from the event loop.
     void abort(void *easy, int code);
     /// Stops `easy` at once, if it is still running; its transfer isn't told.
     void remove(void *easy);

@@ -6,6 +6,9 @@ namespace {
 
 /// Of all the header lines of one answer, interim answers included. Servers send a few kilobytes.
 constexpr qsizetype mostHeadSize = 64 * 1024;
+/// What a transfer hands on in one turn of the event loop at most. On a fast line, libcurl would otherwise read
+/// megabytes in one go, and their sink would stall the loop.
+constexpr qsizetype largestTurn = 256 * 1024;
 /// A packed body may unpack to any multiple of its packed size below this; above it, to forty times at most.
 constexpr qint64 safeUnpackedSize = 10 * 1024 * 1024;
 
@@ -216,6 +219,11 @@ size_t HttpExchange::onBody(char *data, size_t size, size_t count, void *self)
     const size_t length = size * count;
     auto &exchange = *static_cast<HttpExchange *>(self);
     exchange.m_inBody = true;
+    if (exchange.m_unread.size() >= largestTurn) {
+        // libcurl keeps this piece, and hands it over again once the transfer goes on.
+        exchange.m_isPaused = true;
+        return CURL_WRITEFUNC_PAUSE;
+    }
     exchange.m_unread.append(data, qsizetype(length));
     return length;
 }
@@ -226,6 +234,10 @@ void HttpExchange::afterTurn(bool connectionMoved)
     if (connectionMoved || !m_unread.isEmpty())
         m_idle.start();
     deliver();
+    if (std::exchange(m_isPaused, false)) {
+        // In the next turn, after whatever else waits.
+        QTimer::singleShot(0, &m_idle, [this] { curl_easy_pause(m_easy, CURLPAUSE_CONT); });
+    }
 }
 
 void HttpExchange::ended(int code)
@@ -264,6 +276,9 @@ void HttpExchange::deliver()
 
 void HttpExchange::fail(HttpError::Code code)
 {
+    // A time-out that comes after the end, but before the exchange has heard of it, is none.
+    if (!m_multi.isRunning(m_easy))
+        return;
     m_failure = std::make_exception_ptr(HttpError(code));
     m_multi.abort(m_easy, CURLE_ABORTED_BY_CALLBACK);
 }

@@ -58,6 +58,7 @@ private:
     QByteArray m_lastHeader;
     qsizetype m_headSize = 0;
     bool m_inBody = false;
+    bool m_isPaused = false;
     /// Bytes of the body that libcurl handed over and that haven't gone on yet.
     QByteArray m_unread;
     qint64 m_received = 0;
