@@ -3,6 +3,7 @@
 #include "views/theme/Theme.h"
 #include "views/theme/ViewRegistry.h"
 
+#include <QDeadlineTimer>
 #include <QQmlComponent>
 #include <QSignalSpy>
 #include <QTest>
@@ -170,6 +171,28 @@ void UiDriver::click(const Target &target, Place place)
 {
     if (const auto point = aim(target, true, place))
         QTest::mouseClick(m_window, Qt::LeftButton, {}, *point);
+}
+
+void UiDriver::clickBeforeAFrame(const Target &target, const std::function<bool()> &condition, Place place)
+{
+    const auto point = aim(target, true, place);
+    if (!point)
+        return;
+    // QTest's click goes on to handle what is waiting, the timer of the next frame among it.
+    const QPointF global = m_window->mapToGlobal(QPointF(*point));
+    qt_handleMouseEvent(m_window, *point, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {},
+                        ++QTest::lastMouseTimestamp);
+    qt_handleMouseEvent(m_window, *point, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease, {},
+                        ++QTest::lastMouseTimestamp);
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    const QDeadlineTimer deadline(patienceMs);
+    while (!condition()) {
+        if (deadline.hasExpired()) {
+            fail(u"Nothing that was awaited came after clicking \"%1\""_s.arg(target.name), place);
+            return;
+        }
+        QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+    }
 }
 
 void UiDriver::rightClick(const Target &target, Place place)

@@ -42,6 +42,10 @@ public:
     void scrollTo(const Target &target, Place place = Place::current());
 
     void click(const Target &target, Place place = Place::current());
+    /// Clicks, then takes in what comes but runs no timer, and so draws no frame, until `condition` holds: as when an
+    /// answer comes before the window has drawn what the click changed.
+    void clickBeforeAFrame(const Target &target, const std::function<bool()> &condition,
+                           Place place = Place::current());
     void rightClick(const Target &target, Place place = Place::current());
     void doubleClick(const Target &target, Place place = Place::current());
     void hover(const Target &target, Place place = Place::current());

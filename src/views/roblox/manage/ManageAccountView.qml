@@ -18,8 +18,7 @@ Item {
         required property string name
         required property ManageAccountModel sheet
 
-        Layout.fillWidth: true
-        Layout.fillHeight: true
+        anchors.fill: parent
         active: sheet.tab === name && !sheet.removed
     }
 
@@ -58,25 +57,34 @@ Item {
             wrap: true
         }
         RowDivider {}
-        Tab {
-            name: "Requests"
-            sheet: root.model
-            RequestsTab { sheet: root.model }
-        }
-        Tab {
-            name: "Friends"
-            sheet: root.model
-            FriendsTab { sheet: root.model }
-        }
-        Tab {
-            name: "My accounts"
-            sheet: root.model
-            MyAccountsTab { sheet: root.model }
-        }
-        Tab {
-            name: "Appearance"
-            sheet: root.model
-            AppearanceTab { sheet: root.model }
+        // The tabs share one place that the layout sizes whether or not a tab shows, so that a tab's content is made
+        // at its size. A layout sizes a hidden item only in the frame after it shows, and Qt 6.4 then places a row of
+        // the new content by what the row held before: a button that has appeared since, as one does when the first
+        // answer is quick, stays in the row's corner over its neighbours.
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Tab {
+                name: "Requests"
+                sheet: root.model
+                RequestsTab { sheet: root.model }
+            }
+            Tab {
+                name: "Friends"
+                sheet: root.model
+                FriendsTab { sheet: root.model }
+            }
+            Tab {
+                name: "My accounts"
+                sheet: root.model
+                MyAccountsTab { sheet: root.model }
+            }
+            Tab {
+                name: "Appearance"
+                sheet: root.model
+                AppearanceTab { sheet: root.model }
+            }
         }
     }
     ColumnLayout {

@@ -261,6 +261,26 @@ private slots:
         QVERIFY(rig.accounts.account(rig.account.id)->status != Account::Status::Expired);
     }
 
+    void theHeadingStaysWholeWhenItsButtonComesWithTheFirstFrame()
+    {
+        Rig rig;
+        rig.world.addRobloxAccount(2, "comet", "Comet");
+        rig.open("Requests");
+        // The answer comes before the window has drawn the new tab, as it does when the services are quick.
+        rig.oryn.clickBeforeAFrame({"My accounts", "manageTabs"}, [&] { return rig.oryn.find("Friend all (1)"); });
+        rig.oryn.grab();
+
+        const QQuickItem *heading = rig.oryn.find("Your other accounts");
+        QVERIFY(heading);
+        QVERIFY(!heading->property("truncated").toBool());
+        const QRectF text = heading->mapRectToScene(QRectF(0, 0, heading->implicitWidth(), heading->height()));
+        for (const Target &control : {Target("Friend all (1)"), Target("Refresh", "Your other accounts")}) {
+            const QQuickItem *item = rig.oryn.find(control);
+            QVERIFY(item);
+            QVERIFY2(!text.intersects(item->mapRectToScene(item->boundingRect())), qPrintable(control.name));
+        }
+    }
+
     void aLookIsChangedAndRefusedItemsAreCounted()
     {
         Rig rig;
