@@ -35,6 +35,12 @@ bool isJoinedQtOption(const QString &name)
     return std::ranges::any_of(qtJoinedOptions, [&](const QString &option) { return name.startsWith(option); });
 }
 
+/// A value may start with a minus too, as the offsets of a geometry do ("-0+0").
+bool isOption(const QString &argument)
+{
+    return argument.size() > 1 && argument.startsWith('-') && !argument[1].isDigit();
+}
+
 } // namespace
 
 namespace CommandLine {
@@ -59,6 +65,10 @@ std::optional<QString> fault(const QStringList &arguments)
             continue;
         const QString name = argument.mid(argument.startsWith("--") ? 2 : 1);
         if (const auto option = qtOptions.constFind(name); option != qtOptions.cend()) {
+            // Qt takes whatever follows as the value, and without one it starts as if the option weren't there. Either
+            // way it ends in an abort when it can't reach the display or load the platform that it was left with.
+            if (*option && (index + 1 == arguments.size() || isOption(arguments[index + 1])))
+                return argument + " needs a value.";
             index += *option ? 1 : 0;
             continue;
         }

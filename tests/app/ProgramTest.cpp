@@ -80,6 +80,12 @@ private slots:
             {"--private-servers", "word"},
             {"--frobnicate"},
             {"-platform", "xcb", "-x"},
+            {"-platform"},
+            {"--platform"},
+            {"-geometry"},
+            {"-display"},
+            {"roblox://experiences/start?placeId=1", "-session"},
+            {"-platform", "--bogus"},
             {"roblox://experiences/start?placeId=1", "--reverse", "--render"},
         };
         for (const QStringList &arguments : malformed) {
@@ -185,9 +191,9 @@ private slots:
         World world(World::Keychain::Real);
         world.seedDemo();
         QProcess oryn;
-        // Qt's own options are no fault.
-        oryn.start(built("oryn"),
-                   {"-platform", "xcb", "--reverse", RobloxJoinTarget::place(DemoSeed::robloxPlace(0)).deepLink()});
+        // Qt's own options are no fault, nor a value that starts with a minus.
+        oryn.start(built("oryn"), {"-platform", "xcb", "--reverse", "-geometry", "-0+0",
+                                   RobloxJoinTarget::place(DemoSeed::robloxPlace(0)).deepLink()});
         QVERIFY(showsWindow(oryn));
         QVERIFY(eventually([&] { return !world.robloxClients.running().isEmpty(); }));
         const platform::Pid game = world.robloxClients.running().first().pid;
