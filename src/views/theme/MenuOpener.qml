@@ -7,6 +7,14 @@ QtObject {
 
     function openAt(item: Item, x: real, y: real) {
         instance = instance ?? menu.createObject(item, {shown: false}) as AppMenu
+        // The tip of the control that opens the menu shows where the menu opens, and would cover its first entries;
+        // one that is still waiting out its delay would come up over the open menu.
+        for (let control = item; control; control = control.parent) {
+            if (control instanceof Pressable) {
+                (control as Pressable).putAwayTip()
+                break
+            }
+        }
         instance.popup(item, x, y)
     }
 

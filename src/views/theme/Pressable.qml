@@ -16,6 +16,11 @@ T.AbstractButton {
             clicked()
     }
 
+    // Until the pointer comes again.
+    function putAwayTip() {
+        tooltip.putAway()
+    }
+
     implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding)
     hoverEnabled: true

@@ -7,8 +7,14 @@ HoverHandler {
     property string text
     property QtObject bubble
 
-    onHoveredChanged: {
+    // Until the pointer comes again.
+    function putAway() {
         bubble?.destroy()
+        bubble = null
+    }
+
+    onHoveredChanged: {
+        putAway()
         bubble = hovered && text !== ""
             ? Qt.createComponent("TipBubble.qml").createObject(parent, {text: Qt.binding(() => root.text)})
             : null

@@ -137,6 +137,40 @@ private slots:
         QCOMPARE(page.log(), "First;Bo;Ann;Copy;");
     }
 
+    void aControlPutsAwayItsTipWhenItOpensAMenu()
+    {
+        Page page(R"(
+            MenuButton { tip: "More"; menu: AppMenu { MenuEntry { text: "First" } } }
+            PillButton { text: "Tile"; tip: "A tile"; RightClickMenu { menu: AppMenu { MenuEntry { text: "Copy" } } } }
+        )");
+        // The bubble, which waits out a delay before it shows.
+        const auto hasTip = [&](const Target &control) {
+            return std::ranges::any_of(page.ui.find(control)->children(),
+                                       [](const QObject *child) { return child->inherits("QQuickToolTip"); });
+        };
+        const struct {
+            Target control;
+            QString tip;
+            void (UiDriver::*open)(const Target &, UiDriver::Place);
+            Target entry;
+        } menus[]{{"More", "More", &UiDriver::click, "First"}, {"Tile", "A tile", &UiDriver::rightClick, "Copy"}};
+        for (const auto &menu : menus) {
+            // Opened before the tip's delay is out, and then once the tip shows.
+            for (const bool tipShown : {false, true}) {
+                page.ui.hover(menu.control);
+                QVERIFY(hasTip(menu.control));
+                if (tipShown)
+                    QVERIFY(page.ui.seesPart(menu.tip));
+                (page.ui.*menu.open)(menu.control, UiDriver::Place::current());
+                QVERIFY(page.ui.sees(menu.entry));
+                QVERIFY2(!hasTip(menu.control), qPrintable(menu.tip));
+                page.ui.press(Qt::Key_Escape);
+                QVERIFY(page.ui.lacks(menu.entry));
+                QTest::mouseMove(&page.ui.window(), {900, 600});
+            }
+        }
+    }
+
     void dialogsKeepReturnAndEscapeFromThePageBehind()
     {
         Page page(R"(
