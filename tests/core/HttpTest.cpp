@@ -493,6 +493,40 @@ private slots:
         QCOMPARE(outcomeOf({.url = server.url("/next"), .idleTimeout = 5s}), "200 ok");
     }
 
+    void aLargeBodyComesWhole_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("HTTP/1.1") << Kind::Tls;
+        QTest::newRow("HTTP/2") << Kind::Http2;
+    }
+
+    /// A sink takes a large body a piece at a time, and the transfer waits in between.
+    void aLargeBodyComesWhole()
+    {
+        QFETCH(Kind, kind);
+        CoreRig rig;
+        HTTP http(rig.clock, HostileServer::certificate());
+        HostileServer server(kind);
+        const QByteArray body = HostileServer::largeBody();
+        const HostileServer::Answer large =
+            kind == Kind::Http2
+                ? HostileServer::Answer(Move::LargeAnswer)
+                : answer("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        server.script({large, large});
+        QByteArray received;
+        qsizetype largestPiece = 0;
+        const BodySink sink{.begin = [&](auto) { received.clear(); },
+                            .write =
+                                [&](const QByteArray &piece) {
+                                    received += piece;
+                                    largestPiece = std::max(largestPiece, piece.size());
+                                }};
+        QVERIFY(awaited(http.stream({.url = server.url("/large")}, sink, {})).isSuccess());
+        QVERIFY(received == body);
+        QVERIFY(largestPiece <= 256 * 1024 + 64 * 1024);
+        QVERIFY(awaited(http.data({.url = server.url("/large")}, {})).body == body);
+    }
+
     void manyRequestsRunAtOnce()
     {
         Rig rig;

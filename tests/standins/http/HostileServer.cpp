@@ -182,13 +182,15 @@ private:
         return 0;
     }
 
-    static ssize_t readBody(nghttp2_session *, int32_t, uint8_t *buffer, size_t length, uint32_t *flags,
-                            nghttp2_data_source *, void *)
+    static ssize_t readBody(nghttp2_session *, int32_t stream, uint8_t *buffer, size_t length, uint32_t *flags,
+                            nghttp2_data_source *, void *self)
     {
-        constexpr char body[] = "ok";
-        const size_t size = std::min(length, sizeof body - 1);
-        std::copy_n(body, size, buffer);
-        *flags |= NGHTTP2_DATA_FLAG_EOF;
+        auto &[body, sent] = static_cast<Http2 *>(self)->m_bodies[stream];
+        const auto size = std::min(qsizetype(length), body.size() - sent);
+        std::copy_n(body.constData() + sent, size, buffer);
+        sent += size;
+        if (sent == body.size())
+            *flags |= NGHTTP2_DATA_FLAG_EOF;
         return ssize_t(size);
     }
 
@@ -199,9 +201,11 @@ private:
         flush();
     }
 
-    void respond(int32_t stream, const char *link)
+    void respond(int32_t stream, const char *link, const QByteArray &content = "ok")
     {
-        std::vector<nghttp2_nv> fields{field(":status", "200"), field("content-length", "2")};
+        m_bodies[stream] = {content, 0};
+        const QByteArray length = QByteArray::number(content.size());
+        std::vector<nghttp2_nv> fields{field(":status", "200"), field("content-length", length.constData())};
         if (link)
             fields.push_back(field("link", link));
         nghttp2_data_provider body{.source = {}, .read_callback = &Http2::readBody};
@@ -233,6 +237,9 @@ private:
         case Move::Refuse:
             nghttp2_submit_rst_stream(m_session, NGHTTP2_FLAG_NONE, stream, NGHTTP2_REFUSED_STREAM);
             break;
+        case Move::LargeAnswer:
+            respond(stream, nullptr, largeBody());
+            break;
         case Move::EarlyHintsThenAnswer: {
             std::array hints{field(":status", "103"), field("link", "</early>")};
             nghttp2_submit_headers(m_session, NGHTTP2_FLAG_NONE, stream, nullptr, hints.data(), hints.size(), nullptr);
@@ -257,6 +264,8 @@ private:
     HostileServer &m_server;
     QSslSocket *m_socket;
     nghttp2_session *m_session = nullptr;
+    /// By stream: what it answers with, and how much of that went out.
+    std::map<int32_t, std::pair<QByteArray, qsizetype>> m_bodies;
 };
 
 HostileServer::HostileServer(Kind kind)
@@ -268,6 +277,16 @@ HostileServer::HostileServer(Kind kind)
 }
 
 HostileServer::~HostileServer() = default;
+
+QByteArray HostileServer::largeBody()
+{
+    static const QByteArray body = [] {
+        QByteArray bytes(8 * 1024 * 1024, Qt::Uninitialized);
+        std::ranges::generate(bytes, [index = quint64(0)]() mutable { return char((index++ * 7919) >> 7); });
+        return bytes;
+    }();
+    return body;
+}
 
 QByteArray HostileServer::certificate()
 {

@@ -36,12 +36,16 @@ public:
         Refuse,
         /// 103 Early Hints with a Link, then the answer with a Link of its own.
         EarlyHintsThenAnswer,
+        /// 200 with `largeBody`, as fast as the client takes it.
+        LargeAnswer,
     };
     using Answer = std::variant<Bytes, Move>;
 
     explicit HostileServer(Kind kind);
     ~HostileServer() override;
 
+    /// 8 MB that don't repeat soon.
+    static QByteArray largeBody();
     /// The certificate that the TLS kinds show, in PEM: the one to trust.
     static QByteArray certificate();
 
