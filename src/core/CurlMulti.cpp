@@ -100,11 +100,14 @@ int CurlMulti::onSocket(void *, int socket, int what, void *self, void *)
 
 int CurlMulti::onTimer(void *, long milliseconds, void *self)
 {
-    QTimer &timer = static_cast<CurlMulti *>(self)->m_timer;
-    if (milliseconds < 0)
-        timer.stop();
-    else
-        timer.start(int(std::min(milliseconds, long(INT_MAX))));
+    auto &multi = *static_cast<CurlMulti *>(self);
+    multi.m_timer.stop();
+    if (milliseconds == 0) {
+        // Work to do now, but not from inside libcurl: a posted call, which doesn't wait for the timers' turn.
+        QTimer::singleShot(0, &multi.m_timer, [&multi] { multi.act(CURL_SOCKET_TIMEOUT, 0); });
+    } else if (milliseconds > 0) {
+        multi.m_timer.start(int(std::min(milliseconds, long(INT_MAX))));
+    }
     return 0;
 }
 
