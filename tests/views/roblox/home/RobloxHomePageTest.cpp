@@ -133,6 +133,9 @@ private slots:
         oryn.click("Atlas");
         QVERIFY(world.joined(1));
         QCOMPARE(world.roblox.joins.last(), (RobloxState::Join{robloxMain, robloxPlace(2), world.job(2, 1)}));
+        // The card of the main's visit comes once its client is seen, and moves the tiles below it down: the pointer
+        // must not find itself off the tile that it hovers.
+        QVERIFY(oryn.sees("Copy invite"));
 
         world.services().accounts.setActive(world.account(robloxAlts[1]).id, Roblox::gameId);
         const Target tile("Neon Drift League", "Top Trending");
