@@ -9,8 +9,21 @@ HoverHandler {
 
     // Until the pointer comes again.
     function putAway() {
-        bubble?.destroy()
+        // Closed at once, so that one still waiting out its delay can't open before it is gone.
+        if (bubble) {
+            bubble.visible = false
+            bubble.destroy()
+        }
         bubble = null
+    }
+
+    // An item that leaves its window, as a row that goes does before it is destroyed, takes its bubble with it.
+    readonly property Connections leaving: Connections {
+        target: root.parent
+        function onWindowChanged(window: Window) {
+            if (!window)
+                root.putAway()
+        }
     }
 
     onHoveredChanged: {
