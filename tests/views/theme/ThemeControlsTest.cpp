@@ -115,7 +115,10 @@ private slots:
         page.ui.click("Bo");
         QVERIFY(page.ui.lacks("First"));
 
-        page.ui.hover("Tile");
+        // By the keyboard, with the pointer where no menu opens: an entry that comes up under it is hovered, which
+        // selects it, and that can happen at any frame between the keys.
+        const QPoint aside{900, 600};
+        QTest::mouseMove(&page.ui.window(), aside);
         page.ui.tabTo("More");
         for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Up, Qt::Key_Right, Qt::Key_Left, Qt::Key_Return})
             page.ui.press(key);
@@ -129,7 +132,7 @@ private slots:
         page.ui.hover("First");
         QVERIFY(page.ui.lacks("Ann"));
         page.ui.click("Play as");
-        QTest::mouseClick(&page.ui.window(), Qt::LeftButton, {}, {900, 600});
+        QTest::mouseClick(&page.ui.window(), Qt::LeftButton, {}, aside);
         QVERIFY(page.ui.lacks("First") && page.ui.lacks("Ann"));
 
         page.ui.rightClick("Tile");
