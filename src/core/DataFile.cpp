@@ -64,8 +64,12 @@ void DataFile::saveOrThrow(const QJsonValue &value)
         m_holdsUnreadableData = false;
         const QJsonDocument document =
             value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject());
-        Files::replace(m_path,
-                       document.toJson(m_style == Style::Pretty ? QJsonDocument::Indented : QJsonDocument::Compact));
+        QByteArray bytes =
+            document.toJson(m_style == Style::Compact ? QJsonDocument::Compact : QJsonDocument::Indented);
+        // JSON has slashes only inside its texts, and a backslash there is already written as two.
+        if (m_style == Style::PrettyEscapingSlashes)
+            bytes.replace("/", "\\/");
+        Files::replace(m_path, bytes);
     } catch (const Error &error) {
         Log::data.error(u"Saving %1 failed: %2"_s.arg(QFileInfo(m_path).fileName(), errorText(error)));
         throw;

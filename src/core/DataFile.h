@@ -9,7 +9,12 @@
 /// such a file is first moved aside, and for as long as that fails this object refuses to save.
 class DataFile {
 public:
-    enum class Style { Compact, Pretty };
+    enum class Style {
+        Compact,
+        Pretty,
+        /// Pretty, with every slash in a text written as "\/": the form in which swarms.json is kept.
+        PrettyEscapingSlashes,
+    };
 
     /// A failed save is told to `failures`, when given.
     explicit DataFile(QString path, Style style = Style::Compact, SaveFailures *failures = nullptr);

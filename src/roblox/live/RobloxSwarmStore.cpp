@@ -13,7 +13,7 @@ RobloxSwarmStore::RobloxSwarmStore(QString folder, RobloxAPI &api, Clock &clock,
     : m_folder(std::move(folder))
     , m_api(api)
     , m_clock(clock)
-    , m_file(m_folder + "/swarms.json", DataFile::Style::Pretty, failures)
+    , m_file(m_folder + "/swarms.json", DataFile::Style::PrettyEscapingSlashes, failures)
 {
     const auto stored = m_file.load([](const StrictJson &json) {
         return std::pair(json["groups"].list(SwarmGroup::fromJson), json["servers"].list(SavedServer::fromJson));

@@ -8,8 +8,9 @@ const QByteArray serverId = "5E7D3A19-B2C8-4F60-9D14-A8E6C3B2F071";
 QByteArray fileWith(const QByteArray &destination)
 {
     QByteArray json = "{'groups':[{'accountIds':['1F6C2B7E-3D54-4A8B-9E21-6C0D8B3A4F15'],'destination':" + destination
-                    + ",'id':'" + groupId + "','name':'Swarm B'}],'servers':[{'addedAt':'2025-03-14T09:26:53Z','id':'"
-                    + serverId + "','link':'l','linkCode':'42','name':'Place 1818','placeId':7400000100}]}";
+                    + ",'id':'" + groupId + "','name':'Swarm B'}],'servers':[{'addedAt':'2025-03-14T09:26:53Z',"
+                    + "'iconURL':'https://t.example/i/150.png','id':'" + serverId
+                    + "','link':'l\\\\/','linkCode':'42','name':'Place 1818','placeId':7400000100}]}";
     return json.replace('\'', '"');
 }
 
@@ -47,6 +48,7 @@ private slots:
         const QMap<QString, QByteArray> files = filesBelow(folder);
         if (readable) {
             QCOMPARE(QJsonDocument::fromJson(files["swarms.json"]), QJsonDocument::fromJson(fileWith(destination)));
+            QVERIFY(files["swarms.json"].contains(R"("https:\/\/t.example\/i\/150.png")"));
         } else {
             QVERIFY(store.groups().isEmpty() && store.servers().isEmpty());
             QVERIFY(files.values().contains(fileWith(destination)));
