@@ -112,11 +112,16 @@ QString Files::temporaryFor(const QString &path)
     const QFileInfo target(path);
     const QString start =
         temporaryStart + u"%1-"_s.arg(QRandomGenerator::global()->generate64(), randomDigits, 16, QChar('0'));
-    // The target's name is only a help to the eye, and gives way where the whole would be longer than a file system
-    // allows.
+    // The target's name is a help to the eye, and gives way in its middle where the whole would be longer than a file
+    // system allows. Its ending stays, because that is what others go by: a loader takes any file that ends in ".jar"
+    // for a mod, whole or not.
     QString name = target.fileName();
-    while (name.size() > 1 && QFile::encodeName(start + name).size() > 255)
-        name.chop(name.back().isLowSurrogate() ? 2 : 1);
+    while (name.size() > 1 && QFile::encodeName(start + name).size() > 255) {
+        qsizetype middle = name.size() / 2;
+        if (name[middle].isLowSurrogate())
+            --middle;
+        name.remove(middle, name[middle].isHighSurrogate() ? 2 : 1);
+    }
     return target.path() + '/' + start + name;
 }
 

@@ -18,7 +18,8 @@ std::optional<QByteArray> read(const QString &path);
 void replace(const QString &path, const QByteArray &bytes);
 
 /// A fresh name beside `path` for what is to take its place: ".oryn-", 16 random hexadecimal digits, "-" and the
-/// file's name. Nobody else would name a file so, which lets the next start tell what a kill left behind.
+/// file's name, shortened in its middle where it is long, so that it keeps its ending. Nobody else would name a file
+/// so, which lets the next start tell what a kill left behind.
 QString temporaryFor(const QString &path);
 
 /// Whether `name` is one that `temporaryFor` makes.

@@ -352,6 +352,29 @@ private slots:
         QVERIFY(rig.mods.updates().isEmpty());
     }
 
+    void aStagedModKeepsItsEndingWhateverItsLength_data()
+    {
+        QTest::addColumn<QString>("filename");
+        for (const int bytes : {100, 227, 228, 231, 232, 255})
+            QTest::addRow("%d bytes", bytes) << QString(bytes - 4, 'm') + ".jar";
+        QTest::newRow("letters of two bytes") << QString(125, u'é') + ".jar";
+        QTest::newRow("letters of four bytes") << QString::fromUtf8("\U0001F9F1").repeated(62) + ".jar";
+    }
+
+    /// A loader takes any file that ends in ".jar" for a mod, and one that is on its way in may not be whole.
+    void aStagedModKeepsItsEndingWhateverItsLength()
+    {
+        QFETCH(QString, filename);
+        const QTemporaryDir folder;
+        const FetchedMod mod = ModFolder::stage(folder.path(), {.filename = filename, .bytes = "mod"});
+        const QString staged = QFileInfo(*mod.staged).fileName();
+        QVERIFY2(staged.endsWith(".jar.part") && Files::isTemporary(staged), qPrintable(staged));
+        QVERIFY(staged.sliced(23).startsWith(filename.first(2)));
+        QVERIFY(QStringView(staged).isValidUtf16() && QFile::encodeName(staged).size() <= 255);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), {staged});
+        QCOMPARE(contentOf(*mod.staged), "mod");
+    }
+
     void outsideTextIsEncodedInRequests()
     {
         Rig rig;
