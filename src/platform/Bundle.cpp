@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QScopeGuard>
-#include <QUuid>
 #include <filesystem>
 #include <plist/plist.h>
 
@@ -70,19 +69,18 @@ Info info(const QString &bundle)
     };
 }
 
-void replace(const QString &installed, const QString &replacement)
+void replace(const QString &installed, const QString &replacement, const QString &staged)
 {
     const fs::path target = fs::canonical(installed.toStdString());
     const fs::path source = replacement.toStdString();
 
     std::error_code error = swapPlaces(target, source);
     if (error == std::errc::cross_device_link) {
-        const fs::path staged =
-            target.parent_path() / (".oryn-" + QUuid::createUuid().toString(QUuid::Id128).toStdString());
-        fs::copy(source, staged, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
+        const fs::path copy = staged.toStdString();
+        fs::copy(source, copy, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
         if (!error)
-            error = swapPlaces(target, staged);
-        discard(staged);
+            error = swapPlaces(target, copy);
+        discard(copy);
     }
     if (error)
         throw std::system_error(error, "Couldn't replace " + target.filename().string());

@@ -21,7 +21,8 @@ struct Info {
 Info info(const QString &bundle);
 
 /// Puts `replacement` in the place of `installed` in one atomic step and deletes the old bundle. A replacement on
-/// another volume is copied over first. Throws `std::system_error`, and `installed` is then untouched.
-void replace(const QString &installed, const QString &replacement);
+/// another volume is first copied to `staged`, a name in the folder that holds `installed` once links are followed.
+/// Throws `std::system_error`, and `installed` is then untouched.
+void replace(const QString &installed, const QString &replacement, const QString &staged);
 
 } // namespace platform::Bundle

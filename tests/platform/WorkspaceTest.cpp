@@ -117,14 +117,15 @@ private slots:
         const QTemporaryDir folder(staging + "/oryn-");
         const Pid pid = m_game.start();
         const auto before = filesBelow(m_path);
-        QVERIFY_THROWS_EXCEPTION(std::system_error, Bundle::replace(m_path, folder.filePath("Missing.app")));
+        QVERIFY_THROWS_EXCEPTION(std::system_error, Bundle::replace(m_path, folder.filePath("Missing.app"),
+                                                                    m_home + "/Applications/.staged"));
         QCOMPARE(filesBelow(m_path), before);
 
         AppBundle update = m_game;
         update.version = "2.0";
         const QString replacement = update.writeInto(folder.path());
         QVERIFY(QFile::link("Contents", replacement + "/Current"));
-        Bundle::replace(m_path, replacement);
+        Bundle::replace(m_path, replacement, m_home + "/Applications/.staged");
 
         QCOMPARE(Bundle::info(m_path).version, "2.0");
         QVERIFY(QFileInfo(*Bundle::info(m_path).executable).isExecutable());

@@ -2,6 +2,7 @@
 
 #include "core/Archive.h"
 #include "core/Async.h"
+#include "core/Files.h"
 #include "core/Log.h"
 #include "core/Stored.h"
 #include "core/StrictJson.h"
@@ -57,7 +58,9 @@ struct Installation {
         if (use.processes.anyRunning())
             return Log::update.notice(u"Roblox was started meanwhile; %1 not installed"_s.arg(version));
         try {
-            platform::Bundle::replace(app, bundle);
+            // A copy from another volume lies beside the app until it takes its place, where the next start sweeps
+            // away what a kill leaves of it.
+            platform::Bundle::replace(app, bundle, Files::temporaryFor(QFileInfo(app).canonicalFilePath()));
         } catch (const std::exception &) {
             std::rethrow_exception(LauncherError::map(std::current_exception()));
         }
