@@ -5,7 +5,7 @@ RobloxApp::RobloxApp(const RobloxPaths &paths, platform::Platform &platform, Set
     : paths(paths)
     , processes(paths.logsDir(), *platform.workspace, *platform.processes, clock)
     , flags(paths, settings)
-    , loginGuard(platform.system.home, processes, clock)
+    , loginGuard(paths, processes, clock)
     , mods(paths, appChanges)
     , updater({.paths = paths,
                .http = http,

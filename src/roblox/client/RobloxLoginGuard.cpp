@@ -32,9 +32,9 @@ std::optional<QByteArray> readIfPossible(const QString &path)
 
 } // namespace
 
-RobloxLoginGuard::RobloxLoginGuard(const QString &home, const RobloxProcesses &processes, Clock &clock)
-    : m_cookieFile(home + "/Library/HTTPStorages/com.roblox.RobloxPlayer.binarycookies")
-    , m_storageFile(home + "/Library/Roblox/LocalStorage/appStorage.json")
+RobloxLoginGuard::RobloxLoginGuard(const RobloxPaths &paths, const RobloxProcesses &processes, Clock &clock)
+    : m_cookieFile(paths.cookieFile())
+    , m_storageFile(paths.storageFile())
     , m_processes(processes)
     , m_clock(clock)
 {

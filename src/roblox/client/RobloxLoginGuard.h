@@ -2,6 +2,7 @@
 
 #include "roblox/client/AppStorage.h"
 #include "roblox/client/RobloxProcesses.h"
+#include "roblox/web/RobloxPaths.h"
 
 #include <QSet>
 
@@ -19,7 +20,7 @@ public:
         bool operator==(const AppLogin &) const = default;
     };
 
-    RobloxLoginGuard(const QString &home, const RobloxProcesses &processes, Clock &clock);
+    RobloxLoginGuard(const RobloxPaths &paths, const RobloxProcesses &processes, Clock &clock);
 
     /// The user whom the Roblox app itself is signed in as.
     const std::optional<AppLogin> &appLogin() const { return m_appLogin; }

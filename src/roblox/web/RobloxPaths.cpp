@@ -8,6 +8,8 @@
 RobloxPaths::RobloxPaths(const platform::Workspace &workspace, const QString &home, const QString &dataFolder)
     : m_workspace(workspace)
     , m_logsDir(home + "/Library/Logs/Roblox")
+    , m_cookieFile(home + "/Library/HTTPStorages/com.roblox.RobloxPlayer.binarycookies")
+    , m_storageFile(home + "/Library/Roblox/LocalStorage/appStorage.json")
     , m_support(dataFolder + "/Roblox")
 {
     QDir().mkpath(m_support);

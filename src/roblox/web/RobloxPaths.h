@@ -13,10 +13,15 @@ public:
     std::optional<QString> version() const;
     /// The client's own log folder, which need not exist.
     const QString &logsDir() const { return m_logsDir; }
+    /// The app's own login, which every client shares: its cookie store and its local storage.
+    const QString &cookieFile() const { return m_cookieFile; }
+    const QString &storageFile() const { return m_storageFile; }
     const QString &support() const { return m_support; }
 
 private:
     const platform::Workspace &m_workspace;
     QString m_logsDir;
+    QString m_cookieFile;
+    QString m_storageFile;
     QString m_support;
 };
