@@ -4,8 +4,23 @@
 #include "core/Log.h"
 
 #include <QDirIterator>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+/// Of a link itself, not of its target, which may be of any age: a copy of a link is staged as a link. Every system
+/// gives it in whole seconds, counted up here so that nothing is taken for older than it is.
+QDateTime lastWritten(const QString &path)
+{
+    struct stat item{};
+    if (::lstat(QFile::encodeName(path).constData(), &item) != 0)
+        return QDateTime::currentDateTimeUtc();
+    return QDateTime::fromSecsSinceEpoch(qint64(item.st_mtime) + 1, Qt::UTC);
+}
+
+} // namespace
 
 QList<Leftovers::Place> Leftovers::places(const QString &dataFolder, const RobloxPaths &roblox,
                                           const MinecraftPaths &minecraft)
@@ -17,9 +32,14 @@ QList<Leftovers::Place> Leftovers::places(const QString &dataFolder, const Roblo
         {.folder = roblox.support(), .below = true},
         {.folder = minecraft.root()},
     };
-    // Where the mods and the FastFlags go.
-    if (const auto app = roblox.app())
+    // Where the mods and the FastFlags go, and where an update's copy waits to take the app's place.
+    if (const auto app = roblox.app()) {
         places.append({*app, true});
+        places.append({.folder = QFileInfo(QFileInfo(*app).canonicalFilePath()).path()});
+    }
+    // Where the login guard puts the app's own login back.
+    for (const QString &file : {roblox.cookieFile(), roblox.storageFile()})
+        places.append({.folder = QFileInfo(file).path()});
 
     // The installer's downloads, documents and markers.
     for (const QString &tree : {minecraft.libraries(), minecraft.assets(), minecraft.root() + "/versions",
@@ -35,6 +55,8 @@ QList<Leftovers::Place> Leftovers::places(const QString &dataFolder, const Roblo
             continue;
         places.append({.folder = minecraft.instanceFolder(QUuid(id))});
         places.append({.folder = minecraft.modsDir(QUuid(id))});
+        // The copies of the assets for versions that look for them by name.
+        places.append({.folder = minecraft.gameFolder(QUuid(id)) + "/resources", .below = true});
     }
     return places;
 }
@@ -44,12 +66,13 @@ QStringList Leftovers::sweep(const QList<Place> &places, const QDateTime &before
     QStringList removed;
     for (const Place &place : places) {
         QStringList found;
-        QDirIterator items(place.folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+        // Links that lead nowhere count among the system's files.
+        QDirIterator items(place.folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                            place.below ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
         while (items.hasNext()) {
             const QFileInfo item = items.nextFileInfo();
             const auto holds = [&](const QString &folder) { return item.filePath().startsWith(folder + '/'); };
-            if (!item.isSymLink() && Files::isTemporary(item.fileName()) && item.lastModified() < before
+            if (Files::isTemporary(item.fileName()) && lastWritten(item.filePath()) < before
                 && std::ranges::none_of(found, holds))
                 found << item.filePath();
         }

@@ -20,8 +20,8 @@ struct Place {
 QList<Place> places(const QString &dataFolder, const RobloxPaths &roblox, const MinecraftPaths &minecraft);
 
 /// Removes the temporaries in the places that were last written before `before`, which keeps out whatever is being
-/// written now. A folder is a copy that was on its way in, and goes whole. Links are never followed. Answers the paths
-/// removed.
+/// written now. A folder is a copy that was on its way in, and goes whole. Links are never followed: a link of that
+/// name is a copy of a link, and goes as a link. Answers the paths removed.
 QStringList sweep(const QList<Place> &places, const QDateTime &before);
 
 } // namespace Leftovers

@@ -2,13 +2,23 @@
 
 #include "core/Files.h"
 #include "minecraft/mods/ModFolder.h"
+#include "roblox/client/ModOverlay.h"
+#include "standins/robloxclient/RobloxReleases.h"
 #include "standins/world/World.h"
 #include "support/Await.h"
 #include "support/Scratch.h"
 
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -21,6 +31,15 @@ void date(const QString &path, const QDateTime &at)
     QFile file(path);
     if (!file.open(QIODevice::Append) || !file.setFileTime(at, QFile::FileModificationTime))
         qFatal("Couldn't date a file.");
+}
+
+/// Dates a link itself, whose target keeps its own time.
+void dateLink(const QString &path, const QDateTime &at)
+{
+    const timespec time{.tv_sec = at.toSecsSinceEpoch(), .tv_nsec = 0};
+    const std::array times{time, time};
+    if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times.data(), AT_SYMLINK_NOFOLLOW) != 0)
+        qFatal("Couldn't date a link.");
 }
 
 /// Writes each file with its own name as its content.
@@ -44,6 +63,82 @@ QStringList below(const QString &folder, const QStringList &paths)
     for (const QString &path : paths)
         joined << folder + '/' + path;
     return joined;
+}
+
+/// Where the writers of the kill test work: the data folder, and the Roblox app with its login in the home folder.
+QSet<QString> entriesOfTheWriters(const QString &data)
+{
+    QSet<QString> entries;
+    for (const QString &root : {data, QDir::homePath() + "/Applications", QDir::homePath() + "/Library"}) {
+        // Links are listed, broken ones too, and never followed.
+        for (QDirIterator walk(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                               QDirIterator::Subdirectories);
+             walk.hasNext();)
+            entries << walk.next();
+    }
+    return entries;
+}
+
+struct WriteOnce {
+    bool killed = false;
+    int renames = 0;
+    QString failure;
+};
+
+/// Runs a writer in a process of its own, which is killed just before its rename (`kill` + 1) / 2 when `kill` is odd,
+/// just after it when it is even, and not at all when it is 0.
+WriteOnce writeOnce(const QString &writer, const QString &data, int kill, const QString &name, const QString &tmp)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("TMPDIR", tmp);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationDirPath() + "/oryn_write_once",
+                {writer, data, QString::number(kill), name});
+    if (!child.waitForFinished(60'000))
+        qFatal("oryn_write_once didn't end");
+    const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    return {.killed = child.exitStatus() == QProcess::CrashExit,
+            .renames = lines.value(0).section(' ', 0, 0).toInt(),
+            .failure = lines.mid(1).join('\n')};
+}
+
+/// The files that a writer of the kill test starts from.
+void prepareFor(const QString &writer, const QString &data)
+{
+    for (const QString &folder : {data, QDir::homePath() + "/Applications", QDir::homePath() + "/Library"})
+        Files::remove(folder);
+    const MinecraftPaths minecraft(data);
+    const QUuid instance("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}");
+    Files::makeFolder(minecraft.modsDir(instance));
+    const platform::Platform platform = platform::makeNative();
+    const RobloxPaths roblox(*platform.workspace, QDir::homePath(), data);
+
+    if (writer == "assets") {
+        QJsonObject objects;
+        for (const QString asset : {"icons/icon_16x16.png", "sounds/step.ogg", "lang/en_US.lang"}) {
+            const QByteArray bytes = asset.toUtf8();
+            const QString hash = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+            writeFile(minecraft.assets() + "/objects/" + hash.first(2) + '/' + hash, bytes);
+            objects.insert(asset, QJsonObject{{"hash", hash}, {"size", bytes.size()}});
+        }
+        writeFile(data + "/index.json",
+                  QJsonDocument(QJsonObject{{"objects", objects}, {"map_to_resources", true}}).toJson());
+    } else if (writer == "guard") {
+        writeFile(roblox.cookieFile(), "the app's own session");
+        writeFile(roblox.storageFile(), R"({"UserId":1,"Username":"own","DisplayName":"Own"})");
+    } else if (writer == "update") {
+        RobloxReleases::install();
+    } else if (writer == "apply" || writer == "restore") {
+        // An app file that is a link, which is copied as a link into the backups and back into the app.
+        const QString sounds = RobloxReleases::install() + "/Contents/Resources/content/sounds";
+        QVERIFY(QFile::rename(sounds + "/ouch.ogg", sounds + "/ouch-original.ogg"));
+        QVERIFY(QFile::link("ouch-original.ogg", sounds + "/ouch.ogg"));
+        for (const QString mod : {"content/sounds/ouch.ogg", "content/textures/cursor.png"})
+            writeFile(roblox.support() + "/Modifications/" + mod, "mod");
+        if (writer == "restore")
+            QCOMPARE(ModOverlay(roblox).apply(), 2);
+    }
 }
 
 } // namespace
@@ -107,7 +202,22 @@ private slots:
             cutOff(data + "/Minecraft/versions/1.20.1/natives/.oryn-extracted"),
             cutOff(data + "/Minecraft/assets/objects/ab/ab12cd34"),
             cutOff(data + "/Minecraft/runtimes/java-runtime-gamma/.oryn-java"),
+            cutOff(data + '/' + instance + "/minecraft/resources/icons/icon_16x16.png"),
+            cutOff(roblox.cookieFile()),
+            cutOff(roblox.storageFile()),
         };
+        // Beside the Roblox app and the app's own login, where others keep their files too, with the name that an older
+        // version gave its update's copy of the app.
+        const QStringList others{
+            QDir::homePath() + "/Applications/Other.app/Contents/Info.plist",
+            QDir::homePath() + "/Applications/.oryn-0123456789abcdef0123456789abcdef/Contents/Info.plist",
+            home.filePath("Library/HTTPStorages/com.other.binarycookies"),
+            home.filePath("Library/Roblox/LocalStorage/appStorage.json.AbCdEf"),
+        };
+        const auto tidy = qScopeGuard([] {
+            Files::remove(QDir::homePath() + "/Applications/Other.app");
+            Files::remove(QDir::homePath() + "/Applications/.oryn-0123456789abcdef0123456789abcdef");
+        });
 
         QMap<QString, QByteArray> expectedData;
         for (const QString &name : users)
@@ -115,31 +225,62 @@ private slots:
         QMap<QString, QByteArray> expectedApp = filesBelow(app);
         for (const QString &name : inApp)
             expectedApp.insert("Contents/Resources/" + name, QFileInfo(name).fileName().toUtf8());
-        leave(below(data, users) + below(resources, inApp) + temporaries, earlier);
+        leave(below(data, users) + below(resources, inApp) + temporaries + others, earlier);
         // A download on its way into the mods folder, which only lasts as long as the process that holds it.
         const FetchedMod download = ModFolder::stage(data + '/' + mods, {.filename = "sodium.jar", .bytes = "mod"});
         date(*download.staged, earlier);
-        // A folder on its way in goes whole.
+        // A folder on its way in goes whole, and so does an update's copy of the app.
         const QString folder = cutOff(resources + "/content/folder");
-        leave({folder + "/own"}, earlier);
-        const std::filesystem::path folderPath = QFile::encodeName(folder).toStdString();
-        std::filesystem::last_write_time(folderPath,
-                                         std::filesystem::last_write_time(folderPath) - std::chrono::hours(1));
+        const QString update = cutOff(app);
+        leave({folder + "/own", update + "/Contents/Info.plist"}, earlier);
+        for (const QString &path : {folder, update}) {
+            const std::filesystem::path native = QFile::encodeName(path).toStdString();
+            std::filesystem::last_write_time(native, std::filesystem::last_write_time(native) - std::chrono::hours(1));
+        }
         // Being written by this run.
         const QString now = cutOff(data + "/Roblox/swarms.json");
         leave({now}, start);
         expectedData.insert(QDir(data).relativeFilePath(now), QFileInfo(now).fileName().toUtf8());
-        writeFile(home.filePath("elsewhere"), "someone's");
-        const QString link = cutOff(data + "/rejoin.json");
-        QVERIFY(QFile::link(home.filePath("elsewhere"), link));
-        expectedData.insert(QDir(data).relativeFilePath(link), "someone's");
+        // Links to outside files and folders are never followed, and stay. A copy of a link is staged as a link,
+        // which goes as a link, and its target stays.
+        const QString outside = home.filePath("elsewhere");
+        leave({outside + "/file", Files::temporaryFor(outside + "/folder/notes.txt")}, earlier);
+        const auto outsideBefore = filesBelow(outside);
+        const QList<std::pair<QString, QString>> links{
+            {data + "/rejoin-link.json", outside + "/file"},
+            {data + '/' + mods + "/sodium.jar", outside + "/file"},
+            {data + "/Roblox/Modifications/content/elsewhere", outside + "/folder"},
+            {resources + "/content/sounds/elsewhere", outside + "/folder"},
+        };
+        const QList<std::pair<QString, QString>> stagedLinks{
+            {cutOff(data + "/rejoin.json"), outside + "/file"},
+            {cutOff(data + "/Roblox/Backups/content/sounds/ouch.ogg"), outside + "/file"},
+            {cutOff(resources + "/content/sounds"), outside + "/folder"},
+            {cutOff(resources + "/content/gone"), outside + "/gone"},
+        };
+        for (const auto &[link, target] : links + stagedLinks) {
+            Files::makeFolder(QFileInfo(link).path());
+            QVERIFY(QFile::link(target, link));
+            dateLink(link, earlier);
+        }
+        expectedData.insert("rejoin-link.json", "file");
+        expectedData.insert(mods + "/sodium.jar", "file");
 
         const QStringList removed = Leftovers::sweep(Leftovers::places(data, roblox, minecraft), start);
 
-        QCOMPARE(sorted(removed), sorted(temporaries + QStringList{*download.staged, folder}));
+        QStringList gone = temporaries + QStringList{*download.staged, folder, update};
+        for (const auto &[link, target] : stagedLinks)
+            gone << link;
+        QCOMPARE(sorted(removed), sorted(gone));
+        for (const auto &[link, target] : links)
+            QVERIFY2(QFileInfo(link).isSymLink(), qPrintable(link));
+        for (const auto &[link, target] : stagedLinks)
+            QVERIFY2(!Files::exists(link), qPrintable(link));
         QCOMPARE(filesBelow(data), expectedData);
         QCOMPARE(filesBelow(app), expectedApp);
-        QCOMPARE(contentOf(home.filePath("elsewhere")), "someone's");
+        QCOMPARE(filesBelow(outside), outsideBefore);
+        for (const QString &path : others)
+            QCOMPARE(contentOf(path), QFileInfo(path).fileName().toUtf8());
     }
 
     /// What the issue was filed for: the user's copies stay, under names much like those of Qt's temporaries.
@@ -171,6 +312,59 @@ private slots:
             QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
         for (const QString &path : users)
             QCOMPARE(contentOf(path), QFileInfo(path).fileName().toUtf8());
+    }
+
+    void aKillAtAnyRenameLeavesNothingThatTheNextStartKeeps_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("legacy assets") << "assets" << "";
+        QTest::newRow("login guard") << "guard" << "";
+        QTest::newRow("update from another volume") << "update" << "";
+        QTest::newRow("mods over a link") << "apply" << "";
+        QTest::newRow("a link back") << "restore" << "";
+        // Long names, which must keep their endings while the mod is on its way in.
+        QTest::newRow("mod of 209 bytes") << "mod" << QString(205, 'm') + ".jar";
+        QTest::newRow("mod of 232 bytes") << "mod" << QString(228, 'm') + ".jar";
+    }
+
+    /// At each rename the writer is killed, and the next start must sweep away what the kill left, wherever it lies:
+    /// what remains is what was there before or what a whole write leaves.
+    void aKillAtAnyRenameLeavesNothingThatTheNextStartKeeps()
+    {
+        QFETCH(QString, writer);
+        QFETCH(QString, name);
+        const QString data = QDir::homePath() + "/data";
+        const QString mods = MinecraftPaths(data).modsDir(QUuid("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}"));
+        // Another volume than the home folder's, so that the update copies the app over.
+        const QTemporaryDir tmp("/dev/shm/oryn-");
+        QVERIFY(tmp.isValid());
+        const platform::Platform platform = platform::makeNative();
+
+        prepareFor(writer, data);
+        const QSet<QString> before = entriesOfTheWriters(data);
+        const WriteOnce whole = writeOnce(writer, data, 0, name, tmp.path());
+        QCOMPARE(whole.failure, "");
+        QVERIFY(!whole.killed && whole.renames > 0);
+        const QSet<QString> allowed = before + entriesOfTheWriters(data);
+
+        bool sweptAny = false;
+        for (int kill = 1; kill <= 2 * whole.renames; ++kill) {
+            prepareFor(writer, data);
+            QVERIFY(writeOnce(writer, data, kill, name, tmp.path()).killed);
+            // A loader takes whatever ends in ".jar" for a mod.
+            for (const QString &file : QDir(mods).entryList(QDir::Files | QDir::Hidden))
+                QVERIFY2(!file.endsWith(".jar") || file == name, qPrintable(u"%1 at kill %2"_s.arg(file).arg(kill)));
+
+            const RobloxPaths roblox(*platform.workspace, QDir::homePath(), data);
+            sweptAny |= !Leftovers::sweep(Leftovers::places(data, roblox, MinecraftPaths(data)),
+                                          QDateTime::currentDateTimeUtc().addSecs(2))
+                             .isEmpty();
+            const QSet<QString> kept = entriesOfTheWriters(data) - allowed;
+            QVERIFY2(kept.isEmpty(), qPrintable(u"%1 at kill %2"_s.arg(kept.values().join(", ")).arg(kill)));
+        }
+        // Else the row would show nothing.
+        QVERIFY(sweptAny);
     }
 };
 
