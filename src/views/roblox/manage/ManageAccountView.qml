@@ -44,17 +44,26 @@ Item {
             accent: Theme.robloxAccent
             onSelected: value => root.model.tab = value
         }
-        PlainText {
-            objectName: "manageNote"
+        // The status line keeps its place while it is empty and holds one line, so that the tab below doesn't move
+        // when a note comes or goes. A longer note is cut, and its tip has it whole.
+        Item {
             Layout.fillWidth: true
             Layout.leftMargin: 18
             Layout.rightMargin: 18
             Layout.bottomMargin: 8
-            visible: text !== ""
-            text: root.model.note
-            size: 12
-            color: Theme.muted
-            wrap: true
+            implicitHeight: note.implicitHeight
+
+            PlainText {
+                id: note
+                objectName: "manageNote"
+                width: parent.width
+                visible: text !== ""
+                text: root.model.note
+                size: 12
+                color: Theme.muted
+
+                Tip { text: note.truncated ? note.text : "" }
+            }
         }
         RowDivider {}
         // The tabs share one place that the layout sizes whether or not a tab shows, so that a tab's content is made

@@ -261,6 +261,39 @@ private slots:
         QVERIFY(rig.accounts.account(rig.account.id)->status != Account::Status::Expired);
     }
 
+    void theTabStaysPutWhenTheStatusLineComes()
+    {
+        Rig rig;
+        rig.world.addRobloxAccount(2, "comet", "Comet");
+        rig.world.addRobloxAccount(3, "pebble", "Pebble");
+        rig.roblox.user(nova).needsCaptcha = true;
+        rig.open("My accounts");
+        QVERIFY(rig.oryn.sees("Friend all (2)"));
+        const auto headingY = [&] {
+            // Once the window has laid out what came.
+            rig.oryn.grab();
+            const QQuickItem *heading = rig.oryn.find("Your other accounts");
+            return heading ? heading->mapToScene({0, 0}).y() : -1;
+        };
+        const qreal before = headingY();
+
+        rig.oryn.click("Friend all (2)");
+        const QString captcha =
+            "Friends with 0 of 2. Roblox asked for a captcha for Comet, Pebble; send those from the "
+            "Roblox app or website.";
+        QVERIFY(rig.oryn.sees(captcha));
+        QCOMPARE(headingY(), before);
+        // Longer than its line, which it keeps to: the tip has it whole.
+        QVERIFY(rig.oryn.property(captcha, "truncated").toBool());
+        rig.oryn.hover(captcha);
+        QVERIFY(eventually([&] { return rig.oryn.texts().count(captcha) == 2; }));
+
+        rig.roblox.user(nova).needsCaptcha = false;
+        rig.oryn.click("Friend all (2)");
+        QVERIFY(rig.oryn.sees("Friends with 2 of 2."));
+        QCOMPARE(headingY(), before);
+    }
+
     void theHeadingStaysWholeWhenItsButtonComesWithTheFirstFrame()
     {
         Rig rig;
