@@ -155,6 +155,45 @@ private slots:
         QVERIFY(rig.accounts.account(rig.account.id)->status != Account::Status::Expired);
     }
 
+    void aFailedFirstLoadGivesWay_data()
+    {
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<bool>("paused");
+        const auto add = [](const char *tab, const char *path, const QStringList &shown) {
+            for (const bool paused : {false, true})
+                QTest::addRow("%s%s", tab, paused ? ", paused" : "") << tab << path << shown << paused;
+        };
+        add("Requests", "/v1/my/friends/requests", {"Friend requests · 0", "No pending friend requests."});
+        add("Friends", "/v1/users/1/friends", {"Friends · 0", "No friends yet."});
+        add("My accounts", "/v1/users/1/friends/statuses", {"@comet · not friends", "Friend all (1)"});
+    }
+
+    /// The friends service is down from the start, or stops answering once the tab has asked and then goes down.
+    void aFailedFirstLoadGivesWay()
+    {
+        QFETCH(QString, tab);
+        QFETCH(QString, path);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, paused);
+        Rig rig;
+        rig.world.addRobloxAccount(2, "comet", "Comet");
+        if (paused)
+            rig.friends.hold("/");
+        else
+            rig.friends.setDown(true);
+        rig.open(tab);
+        if (paused) {
+            QVERIFY(eventually([&] { return !rig.friends.requests(path).isEmpty(); }));
+            rig.friends.setDown(true);
+        }
+
+        QVERIFY(rig.oryn.sees("Couldn't connect to the server."));
+        for (const QString &text : shown)
+            QVERIFY2(rig.oryn.sees(text), qPrintable(text));
+    }
+
     void failuresKeepTheListAndARemovedAccountCanBeClosed()
     {
         Rig rig;
