@@ -1,5 +1,6 @@
 #include "standins/http/HostileServer.h"
 
+#include <QRandomGenerator>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
@@ -116,6 +117,7 @@ private:
         }
         if (m_buffer.size() < headSize + 4 + bodySize)
             return false;
+        m_server.m_targets.append(m_buffer.first(headSize).split(' ').value(1));
         m_buffer.remove(0, headSize + 4 + bodySize);
         return true;
     }
@@ -132,7 +134,8 @@ private:
         }
         const Piece &piece = answer.pieces[next];
         QTimer::singleShot(piece.after, this, [this, answer, next] {
-            m_socket->write(answer.pieces[next].bytes);
+            const QByteArray host = m_server.m_listener->serverAddress().toString().toLatin1();
+            m_socket->write(QByteArray(answer.pieces[next].bytes).replace("{host}", host));
             write(answer, next + 1);
         });
     }
@@ -155,6 +158,7 @@ public:
         nghttp2_session_callbacks_new(&callbacks);
         nghttp2_session_callbacks_set_send_callback(callbacks, &Http2::onSend);
         nghttp2_session_callbacks_set_on_frame_recv_callback(callbacks, &Http2::onFrame);
+        nghttp2_session_callbacks_set_on_header_callback(callbacks, &Http2::onField);
         nghttp2_session_server_new(&m_session, callbacks, this);
         nghttp2_session_callbacks_del(callbacks);
         nghttp2_submit_settings(m_session, NGHTTP2_FLAG_NONE, nullptr, 0);
@@ -179,6 +183,16 @@ private:
         const bool isRequest = frame->hd.type == NGHTTP2_HEADERS || frame->hd.type == NGHTTP2_DATA;
         if (isRequest && (frame->hd.flags & NGHTTP2_FLAG_END_STREAM))
             connection.answer(frame->hd.stream_id);
+        return 0;
+    }
+
+    static int onField(nghttp2_session *, const nghttp2_frame *, const uint8_t *name, size_t nameSize,
+                       const uint8_t *value, size_t valueSize, uint8_t, void *self)
+    {
+        if (QByteArrayView(name, qsizetype(nameSize)) == ":path") {
+            static_cast<Http2 *>(self)->m_server.m_targets.append(
+                QByteArray(reinterpret_cast<const char *>(value), qsizetype(valueSize)));
+        }
         return 0;
     }
 
@@ -212,9 +226,36 @@ private:
         nghttp2_submit_response(m_session, stream, fields.data(), fields.size(), &body);
     }
 
+    void send(int32_t stream, const Frames &frames)
+    {
+        // nghttp2 copies the fields as they are submitted.
+        const auto fieldsOf = [](const Fields &given) {
+            std::vector<nghttp2_nv> fields;
+            for (const auto &[name, value] : given)
+                fields.push_back(field(name, value));
+            return fields;
+        };
+        const std::vector<nghttp2_nv> head = fieldsOf(frames.fields);
+        if (frames.trailers.isEmpty()) {
+            m_bodies[stream] = {frames.body, 0};
+            nghttp2_data_provider body{.source = {}, .read_callback = &Http2::readBody};
+            nghttp2_submit_response(m_session, stream, head.data(), head.size(), &body);
+            return;
+        }
+        Q_ASSERT(frames.body.isEmpty());
+        const std::vector<nghttp2_nv> trailers = fieldsOf(frames.trailers);
+        nghttp2_submit_headers(m_session, NGHTTP2_FLAG_NONE, stream, nullptr, head.data(), head.size(), nullptr);
+        nghttp2_submit_headers(m_session, NGHTTP2_FLAG_END_STREAM, stream, nullptr, trailers.data(), trailers.size(),
+                               nullptr);
+    }
+
     void answer(int32_t stream)
     {
         const Answer next = m_server.next();
+        if (const auto *frames = std::get_if<Frames>(&next)) {
+            send(stream, *frames);
+            return;
+        }
         const auto *move = std::get_if<Move>(&next);
         switch (move ? *move : Move::Answer) {
         case Move::Answer:
@@ -249,6 +290,15 @@ private:
         }
     }
 
+    static nghttp2_nv field(const QByteArray &name, const QByteArray &value)
+    {
+        return {.name = reinterpret_cast<uint8_t *>(const_cast<char *>(name.constData())),
+                .value = reinterpret_cast<uint8_t *>(const_cast<char *>(value.constData())),
+                .namelen = size_t(name.size()),
+                .valuelen = size_t(value.size()),
+                .flags = NGHTTP2_NV_FLAG_NONE};
+    }
+
     static nghttp2_nv field(const char *name, const char *value)
     {
         return {.name = reinterpret_cast<uint8_t *>(const_cast<char *>(name)),
@@ -268,12 +318,21 @@ private:
     std::map<int32_t, std::pair<QByteArray, qsizetype>> m_bodies;
 };
 
-HostileServer::HostileServer(Kind kind)
+HostileServer::HostileServer(Kind kind, quint16 port)
     : m_kind(kind)
     , m_listener(std::make_unique<Listener>(*this))
 {
-    if (!m_listener->listen(QHostAddress::LocalHost))
-        qFatal("A hostile server can't listen: %s", qPrintable(m_listener->errorString()));
+    if (port == 0) {
+        if (!m_listener->listen(QHostAddress::LocalHost))
+            qFatal("A hostile server can't listen: %s", qPrintable(m_listener->errorString()));
+        return;
+    }
+    // Tests that run at once would all want the same port of 127.0.0.1; the whole of 127.0.0.0/8 is loopback.
+    for (int tries = 0; tries < 20 && !m_listener->isListening(); ++tries) {
+        const quint32 network = QRandomGenerator::global()->bounded(1u, 1u << 16);
+        const quint32 last = QRandomGenerator::global()->bounded(1u, 255u);
+        m_listener->listen(QHostAddress((127u << 24) | (network << 8) | last), port);
+    }
 }
 
 HostileServer::~HostileServer() = default;
@@ -293,10 +352,17 @@ QByteArray HostileServer::certificate()
     return identity().certificate;
 }
 
+bool HostileServer::isListening() const
+{
+    return m_listener->isListening();
+}
+
 QUrl HostileServer::url(const QString &path) const
 {
     const QString scheme = m_kind == Kind::Plain ? "http" : "https";
-    return QUrl(QString("%1://127.0.0.1:%2%3").arg(scheme).arg(m_listener->serverPort()).arg(path));
+    const quint16 port = m_listener->serverPort();
+    const QString authority = port == (m_kind == Kind::Plain ? 80 : 443) ? QString() : ':' + QString::number(port);
+    return QUrl(scheme + "://" + m_listener->serverAddress().toString() + authority + path);
 }
 
 void HostileServer::script(QList<Answer> answers)

@@ -39,9 +39,19 @@ public:
         /// 200 with `largeBody`, as fast as the client takes it.
         LargeAnswer,
     };
-    using Answer = std::variant<Bytes, Move>;
+    using Fields = QList<std::pair<QByteArray, QByteArray>>;
+    /// An HTTP/2 answer made of any fields, ":status" among them, with the body that follows them, or trailers after
+    /// no body.
+    struct Frames {
+        Fields fields;
+        QByteArray body;
+        Fields trailers;
+    };
+    using Answer = std::variant<Bytes, Move, Frames>;
 
-    explicit HostileServer(Kind kind);
+    /// On a `port` of its own, the server takes a loopback address that no other server is likely to have; whether it
+    /// got one, `isListening` tells.
+    explicit HostileServer(Kind kind, quint16 port = 0);
     ~HostileServer() override;
 
     /// 8 MB that don't repeat soon.
@@ -49,13 +59,18 @@ public:
     /// The certificate that the TLS kinds show, in PEM: the one to trust.
     static QByteArray certificate();
 
+    bool isListening() const;
+    /// Without the port where it is the scheme's own.
     QUrl url(const QString &path = "/") const;
-    /// Requests are answered in this order. After them, each is answered with a 200 and "ok".
+    /// Requests are answered in this order. After them, each is answered with a 200 and "ok". In HTTP/1.1 answers,
+    /// "{host}" stands for the server's address.
     void script(QList<Answer> answers);
 
     /// Requests whose head arrived, and connections accepted: HTTP/2 streams and connections alike.
     int requests() const { return m_requests; }
     int connections() const { return m_connections; }
+    /// The path and query of each request, as they were sent.
+    const QList<QByteArray> &targets() const { return m_targets; }
 
 private:
     class Listener;
@@ -68,6 +83,7 @@ private:
     Kind m_kind;
     std::unique_ptr<Listener> m_listener;
     QList<Answer> m_script;
+    QList<QByteArray> m_targets;
     int m_requests = 0;
     int m_connections = 0;
 };
