@@ -205,9 +205,11 @@ bool HttpExchange::takeHeader(QByteArrayView line)
         return true;
     const QByteArray name = text.first(colon).trimmed().toLower();
     const QByteArray value = text.sliced(colon + 1).trimmed();
-    // As Qt gave them before: repeated fields joined, cookies a line each.
+    // As Qt gave them before: repeated fields joined, cookies a line each. Two places to go stay apart too, so that a
+    // redirect can tell them from one with a comma.
+    const bool isLines = name == "set-cookie" || name == "location";
     if (const auto found = m_headers.find(name); found != m_headers.end())
-        *found += (name == "set-cookie" ? "\n" : ", ") + value;
+        *found += (isLines ? "\n" : ", ") + value;
     else
         m_headers.insert(name, value);
     m_lastHeader = name;

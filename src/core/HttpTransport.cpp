@@ -23,9 +23,18 @@ bool breaksLine(const QByteArray &text)
     return text.contains('\r') || text.contains('\n') || text.contains('\0');
 }
 
+/// A method is a token: letters, digits and a few marks. libcurl writes any text onto the wire, a line end too.
+bool isToken(const QByteArray &text)
+{
+    static const QByteArrayView marks = "!#$%&'*+-.^_`|~";
+    return !text.isEmpty() && std::ranges::all_of(text, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || marks.contains(c);
+    });
+}
+
 void check(const HttpRequest &request)
 {
-    if (!Urls::isWeb(request.url))
+    if (!Urls::isWeb(request.url) || !isToken(request.method))
         throw HttpError(HttpError::Code::BadRequest);
     for (const auto &[name, value] : request.headers.asKeyValueRange()) {
         if (name.isEmpty() || name.contains(':') || breaksLine(name) || breaksLine(value))
@@ -37,7 +46,7 @@ void check(const HttpRequest &request)
 bool mayFollow(bool carriesSecret, const QUrl &from, const QUrl &target)
 {
     if (carriesSecret)
-        return target.scheme() == from.scheme() && target.host() == from.host() && target.port() == from.port();
+        return Urls::isSameOrigin(from, target);
     return Urls::isWeb(target) && (from.scheme() == "http" || target.scheme() == "https");
 }
 
@@ -46,14 +55,28 @@ bool isRedirect(int status)
     return status == 301 || status == 302 || status == 303 || status == 305 || status == 307 || status == 308;
 }
 
-/// Where the answer redirects to. One without a place to go is followed nowhere.
+/// A Location as the bytes that it was sent in: QUrl would read those that aren't ASCII as UTF-8, and put the
+/// replacement character in place of any other byte.
+QUrl locationOf(const QByteArray &location)
+{
+    QByteArray encoded;
+    for (const char c : location) {
+        if (const auto byte = quint8(c); byte <= 0x20 || byte >= 0x7f)
+            encoded += '%' + QByteArray(1, c).toHex().toUpper();
+        else
+            encoded += c;
+    }
+    return QUrl::fromEncoded(encoded);
+}
+
+/// Where the answer redirects to. One without a place to go, or with more than one, is followed nowhere.
 std::optional<QUrl> redirectOf(const QUrl &from, const HttpResponse &response)
 {
     if (!isRedirect(response.status))
         return std::nullopt;
     const QByteArray location = response.header("location").value_or("");
-    const QUrl target = QUrl::fromEncoded(location);
-    if (location.isEmpty() || !target.isValid())
+    const QUrl target = locationOf(location);
+    if (location.isEmpty() || location.contains('\n') || !target.isValid())
         throw HttpError(HttpError::Code::BadRedirect);
     return from.resolved(target);
 }

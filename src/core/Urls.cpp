@@ -20,6 +20,12 @@ bool Urls::isWeb(const QUrl &url)
     return url.isValid() && !url.host().isEmpty() && (url.scheme() == "https" || url.scheme() == "http");
 }
 
+bool Urls::isSameOrigin(const QUrl &one, const QUrl &other)
+{
+    const auto portOf = [](const QUrl &url) { return url.port(url.scheme() == "https" ? 443 : 80); };
+    return one.scheme() == other.scheme() && one.host() == other.host() && portOf(one) == portOf(other);
+}
+
 bool Urls::isSecure(const QUrl &url)
 {
     const bool isLoopback = url.host() == "localhost" || QHostAddress(url.host()).isLoopback();

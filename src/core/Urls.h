@@ -16,6 +16,9 @@ QString query(const Fields &fields);
 /// An http or https address with a host.
 bool isWeb(const QUrl &url);
 
+/// Whether both have the same scheme, host and port, where no port is the scheme's own.
+bool isSameOrigin(const QUrl &one, const QUrl &other);
+
 /// An https address, or a web address on this computer: nobody on the way can change what it answers.
 bool isSecure(const QUrl &url);
 

@@ -62,6 +62,10 @@ struct Hostile {
     int requests;
     QByteArray method = "GET";
     Duration idle = 20s;
+    /// The server is on the scheme's own port.
+    bool defaultPort = false;
+    /// Where it matters, the path and query of the last request that reached the server.
+    QByteArray target;
 };
 
 Bytes answer(const QByteArray &bytes, bool close = false)
@@ -95,6 +99,11 @@ Bytes withFields(int count, qsizetype size)
     return answer(head + "Content-Length: 2\r\n\r\nok");
 }
 
+Bytes redirect(const QByteArray &locations)
+{
+    return answer("HTTP/1.1 302 Found\r\n" + locations + "Content-Length: 0\r\n\r\n");
+}
+
 /// A head that comes a few bytes at a time, slower than all of it may take at the idle time.
 Bytes trickling()
 {
@@ -109,6 +118,9 @@ const std::map<QByteArray, Hostile> &hostileServers()
 {
     const QString lost = "The network connection was lost.";
     const QString notUnderstood = "The server's answer couldn't be understood.";
+    const QString badRequest = "The request isn't valid.";
+    const QString badRedirect = "The server sent a redirect that can't be followed.";
+    const QByteArray notAToken = "GET /x HTTP/1.1\r\nHost: elsewhere\r\n\r\nGET";
     static const std::map<QByteArray, Hostile> cases{
         {"chunk size not a number", {Kind::Plain, thrice(chunked("zz\r\nabc\r\n0\r\n\r\n")), lost, 3}},
         {"negative chunk size", {Kind::Plain, thrice(chunked("-5\r\nabcde\r\n0\r\n\r\n")), lost, 3}},
@@ -147,6 +159,35 @@ const std::map<QByteArray, Hostile> &hostileServers()
         {"HTTP/2, refused stream of a POST", {Kind::Http2, {Move::Refuse}, lost, 1, "POST"}},
         {"HTTP/2, refused every time", {Kind::Http2, {Move::Refuse, Move::Refuse, Move::Refuse}, lost, 3}},
         {"HTTP/2, 103 first", {Kind::Http2, {Move::EarlyHintsThenAnswer}, "200 ok </final>", 1}},
+
+        {"method not a token", {.kind = Kind::Plain, .outcome = badRequest, .requests = 0, .method = notAToken}},
+        {"HTTP/2, method not a token",
+         {.kind = Kind::Http2, .outcome = badRequest, .requests = 0, .method = notAToken}},
+        {"two places to go", {Kind::Plain, {redirect("Location: /a\r\nLocation: /b\r\n")}, badRedirect, 1}},
+        {"HTTP/2, two places to go",
+         {Kind::Http2,
+          {HostileServer::Frames{.fields = {{":status", "302"}, {"location", "/a"}, {"location", "/b"}}}},
+          badRedirect,
+          1}},
+        {"a raw byte in a place to go",
+         {.kind = Kind::Plain,
+          .script = {redirect("Location: /caf\xFC?q=\xFC\r\n")},
+          .outcome = "200 ok",
+          .requests = 2,
+          .target = "/caf%FC?q=%FC"}},
+        {"HTTP/2, a raw byte in a place to go",
+         {.kind = Kind::Http2,
+          .script = {HostileServer::Frames{.fields = {{":status", "302"}, {"location", "/caf\xFC"}}}},
+          .outcome = "200 ok",
+          .requests = 2,
+          .target = "/caf%FC"}},
+        {"a secret's redirect to its own default port",
+         {.kind = Kind::Plain,
+          .script = {redirect("Location: http://{host}:80/next\r\n")},
+          .outcome = "200 ok",
+          .requests = 2,
+          .method = "POST",
+          .defaultPort = true}},
     };
     return cases;
 }
@@ -471,7 +512,9 @@ private slots:
         const Hostile &hostile = hostileServers().at(name);
         CoreRig rig;
         HTTP http(rig.clock, HostileServer::certificate());
-        HostileServer server(hostile.kind);
+        HostileServer server(hostile.kind, hostile.defaultPort ? 80 : 0);
+        if (!server.isListening())
+            QSKIP("Port 80 of loopback is taken, or not open to this user.");
         server.script(hostile.script);
         const auto outcomeOf = [&](HttpRequest request) {
             try {
@@ -488,6 +531,8 @@ private slots:
             request.setJson(QJsonObject{{"friend", 7}});
         QCOMPARE(outcomeOf(request), hostile.outcome.trimmed());
         QCOMPARE(server.requests(), hostile.requests);
+        if (!hostile.target.isEmpty())
+            QCOMPARE(server.targets().last(), hostile.target);
 
         // Whatever happened before, the next request gets its answer without waiting.
         QCOMPARE(outcomeOf({.url = server.url("/next"), .idleTimeout = 5s}), "200 ok");
