@@ -163,6 +163,7 @@ int HttpExchange::onSend(void *self, char *, char *localAddress, int, int localP
     exchange.m_status = 0;
     exchange.m_headers.clear();
     exchange.m_headSize = 0;
+    exchange.m_hasHead = false;
     return CURL_PREREQFUNC_OK;
 }
 
@@ -175,36 +176,57 @@ size_t HttpExchange::onHeader(char *data, size_t size, size_t count, void *self)
 bool HttpExchange::takeHeader(QByteArrayView line)
 {
     m_headSize += line.size();
-    if (m_headSize > mostHeadSize) {
-        m_failure = std::make_exception_ptr(HttpError(HttpError::Code::BadResponse));
+    try {
+        if (m_headSize > mostHeadSize)
+            throw HttpError(HttpError::Code::BadResponse);
+        // Trailers, after the body, aren't taken.
+        if (m_hasHead)
+            return true;
+        const QByteArray text = line.toByteArray().trimmed();
+        if (line.startsWith("HTTP/")) {
+            // Every answer begins so, and an interim one is followed by another: only the last one's fields count.
+            m_status = text.split(' ').value(1).toInt();
+            m_headers.clear();
+            m_lastHeader.clear();
+            // Nothing that follows a change of protocol that Oryn never asks for can be read as an answer.
+            if (m_status == 101)
+                throw HttpError(HttpError::Code::BadResponse);
+            return true;
+        }
+        if (text.isEmpty()) {
+            if (m_status >= 200)
+                endHead();
+            return true;
+        }
+        if (line.startsWith(' ') || line.startsWith('\t')) {
+            if (!m_lastHeader.isEmpty())
+                m_headers[m_lastHeader] += ' ' + text;
+            return true;
+        }
+        const qsizetype colon = text.indexOf(':');
+        if (colon > 0)
+            takeField(text.first(colon).trimmed().toLower(), text.sliced(colon + 1).trimmed());
+        return true;
+    } catch (const std::exception &) {
+        m_failure = std::current_exception();
         return false;
     }
-    const QByteArray text = line.toByteArray().trimmed();
-    if (line.startsWith("HTTP/")) {
-        // Every answer begins so, and an interim one is followed by another: only the last one's fields count.
-        m_status = text.split(' ').value(1).toInt();
-        m_headers.clear();
-        m_lastHeader.clear();
-        // Nothing that follows a change of protocol that Oryn never asks for can be read as an answer.
-        if (m_status == 101) {
-            m_failure = std::make_exception_ptr(HttpError(HttpError::Code::BadResponse));
-            return false;
+}
+
+void HttpExchange::takeField(const QByteArray &name, const QByteArray &value)
+{
+    m_lastHeader = name;
+    if (name == "content-length") {
+        // A server may say its length twice, but where it gives two lengths, libcurl would take the later one and
+        // with it bytes of the next answer on the connection.
+        for (const QByteArray &given : value.split(',')) {
+            const QByteArray length = given.trimmed();
+            if (m_headers.value(name, length) != length)
+                throw HttpError(HttpError::Code::BadResponse);
+            m_headers.insert(name, length);
         }
-        return true;
+        return;
     }
-    // Trailers, after the body, aren't taken.
-    if (text.isEmpty() || m_inBody)
-        return true;
-    if (line.startsWith(' ') || line.startsWith('\t')) {
-        if (!m_lastHeader.isEmpty())
-            m_headers[m_lastHeader] += ' ' + text;
-        return true;
-    }
-    const qsizetype colon = text.indexOf(':');
-    if (colon <= 0)
-        return true;
-    const QByteArray name = text.first(colon).trimmed().toLower();
-    const QByteArray value = text.sliced(colon + 1).trimmed();
     // As Qt gave them before: repeated fields joined, cookies a line each. Two places to go stay apart too, so that a
     // redirect can tell them from one with a comma.
     const bool isLines = name == "set-cookie" || name == "location";
@@ -212,15 +234,17 @@ bool HttpExchange::takeHeader(QByteArrayView line)
         *found += (isLines ? "\n" : ", ") + value;
     else
         m_headers.insert(name, value);
-    m_lastHeader = name;
-    return true;
+}
+
+void HttpExchange::endHead()
+{
+    m_hasHead = true;
 }
 
 size_t HttpExchange::onBody(char *data, size_t size, size_t count, void *self)
 {
     const size_t length = size * count;
     auto &exchange = *static_cast<HttpExchange *>(self);
-    exchange.m_inBody = true;
     if (exchange.m_unread.size() >= largestTurn) {
         // libcurl keeps this piece, and hands it over again once the transfer goes on.
         exchange.m_isPaused = true;
@@ -295,6 +319,9 @@ Task<HttpResponse> HttpExchange::response(CancelToken cancel)
     // An interim answer that nothing followed.
     if (m_status < 200 || m_status > 999)
         throw HttpError(HttpError::Code::BadResponse);
+    // libcurl takes a head that the connection cut short for whole.
+    if (!m_hasHead)
+        throw HttpError(HttpError::Code::ConnectionLost);
     if (feedsSink() && !std::exchange(m_hasBegun, true))
         m_sink->begin(isPacked() ? std::nullopt : length());
     if (m_packed && !m_packed->isWhole()) {
@@ -302,7 +329,7 @@ Task<HttpResponse> HttpExchange::response(CancelToken cancel)
         throw HttpError(length() ? HttpError::Code::CannotUnpack : HttpError::Code::ConnectionLost);
     }
     HttpResponse response{.status = m_status, .headers = m_headers, .body = std::move(m_body)};
-    if (m_packed)
+    if (m_packed || m_headers.contains("transfer-encoding"))
         response.headers.remove("content-length");
     co_return response;
 }
@@ -314,6 +341,9 @@ bool HttpExchange::hasBody() const
 
 std::optional<qint64> HttpExchange::length() const
 {
+    // Chunks say where the body ends; a length beside them doesn't count.
+    if (m_headers.contains("transfer-encoding"))
+        return std::nullopt;
     bool isNumber = false;
     const qint64 length = m_headers.value("content-length").toLongLong(&isNumber);
     return isNumber && length >= 0 ? std::optional(length) : std::nullopt;

@@ -34,6 +34,8 @@ private:
 
     void configure(const HttpRequest &request, const Settings &settings);
     bool takeHeader(QByteArrayView line);
+    void takeField(const QByteArray &name, const QByteArray &value);
+    void endHead();
     void afterTurn(bool connectionMoved) override;
     void ended(int code) override;
     void deliver();
@@ -57,7 +59,8 @@ private:
     QMap<QByteArray, QByteArray> m_headers;
     QByteArray m_lastHeader;
     qsizetype m_headSize = 0;
-    bool m_inBody = false;
+    /// Once the head of the final answer is whole. What comes after it, trailers among them, isn't taken.
+    bool m_hasHead = false;
     bool m_isPaused = false;
     /// Bytes of the body that libcurl handed over and that haven't gone on yet.
     QByteArray m_unread;

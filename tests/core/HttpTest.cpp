@@ -62,6 +62,8 @@ struct Hostile {
     int requests;
     QByteArray method = "GET";
     Duration idle = 20s;
+    /// A successful answer's body goes to a sink.
+    bool streamed = false;
     /// The server is on the scheme's own port.
     bool defaultPort = false;
     /// Where it matters, the path and query of the last request that reached the server.
@@ -99,9 +101,23 @@ Bytes withFields(int count, qsizetype size)
     return answer(head + "Content-Length: 2\r\n\r\nok");
 }
 
+/// 200 with `body`, after the given fields.
+Bytes withBody(const QByteArray &fields, const QByteArray &body)
+{
+    return answer("HTTP/1.1 200 OK\r\n" + fields + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n"
+                  + body);
+}
+
 Bytes redirect(const QByteArray &locations)
 {
     return answer("HTTP/1.1 302 Found\r\n" + locations + "Content-Length: 0\r\n\r\n");
+}
+
+HostileServer::Frames frames(HostileServer::Fields fields, const QByteArray &body = {},
+                             HostileServer::Fields trailers = {})
+{
+    fields.prepend({":status", "200"});
+    return {.fields = std::move(fields), .body = body, .trailers = std::move(trailers)};
 }
 
 /// A head that comes a few bytes at a time, slower than all of it may take at the idle time.
@@ -120,6 +136,7 @@ const std::map<QByteArray, Hostile> &hostileServers()
     const QString notUnderstood = "The server's answer couldn't be understood.";
     const QString badRequest = "The request isn't valid.";
     const QString badRedirect = "The server sent a redirect that can't be followed.";
+    const Bytes twoLengths = answer("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 7\r\n\r\nhello");
     const QByteArray notAToken = "GET /x HTTP/1.1\r\nHost: elsewhere\r\n\r\nGET";
     static const std::map<QByteArray, Hostile> cases{
         {"chunk size not a number", {Kind::Plain, thrice(chunked("zz\r\nabc\r\n0\r\n\r\n")), lost, 3}},
@@ -163,6 +180,33 @@ const std::map<QByteArray, Hostile> &hostileServers()
         {"method not a token", {.kind = Kind::Plain, .outcome = badRequest, .requests = 0, .method = notAToken}},
         {"HTTP/2, method not a token",
          {.kind = Kind::Http2, .outcome = badRequest, .requests = 0, .method = notAToken}},
+        {"two lengths that differ", {Kind::Plain, {twoLengths}, notUnderstood, 1}},
+        {"TLS, two lengths that differ", {Kind::Tls, {twoLengths}, notUnderstood, 1}},
+        {"the same length twice", {Kind::Plain, {withBody("Content-Length: 5\r\n", "hello")}, "200 hello", 1}},
+        {"head cut after its status line", {Kind::Plain, thrice(answer("HTTP/1.1 200 OK\r\n", true)), lost, 3}},
+        {"TLS, head cut after its status line", {Kind::Tls, thrice(answer("HTTP/1.1 200 OK\r\n", true)), lost, 3}},
+        {"trailers after no body", {Kind::Plain, {chunked("0\r\nLink: </trailer>\r\n\r\n")}, "200", 1}},
+        {"TLS, trailers after no body", {Kind::Tls, {chunked("0\r\nLink: </trailer>\r\n\r\n")}, "200", 1}},
+        {"HTTP/2, trailers after no body", {Kind::Http2, {frames({}, {}, {{"link", "</trailer>"}})}, "200", 1}},
+        {"length with chunks",
+         {Kind::Plain,
+          {answer("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nContent-Length: 7\r\n\r\n2\r\nok\r\n0\r\n\r\n")},
+          "200 ok",
+          1}},
+        {"length with chunks, streamed",
+         {.kind = Kind::Plain,
+          .script = {answer(
+              "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nContent-Length: 7\r\n\r\n2\r\nok\r\n0\r\n\r\n")},
+          .outcome = "200 ok",
+          .requests = 1,
+          .streamed = true}},
+        {"TLS, length with chunks, streamed",
+         {.kind = Kind::Tls,
+          .script = {answer(
+              "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nContent-Length: 7\r\n\r\n2\r\nok\r\n0\r\n\r\n")},
+          .outcome = "200 ok",
+          .requests = 1,
+          .streamed = true}},
         {"two places to go", {Kind::Plain, {redirect("Location: /a\r\nLocation: /b\r\n")}, badRedirect, 1}},
         {"HTTP/2, two places to go",
          {Kind::Http2,
@@ -515,21 +559,41 @@ private slots:
         HostileServer server(hostile.kind, hostile.defaultPort ? 80 : 0);
         if (!server.isListening())
             QSKIP("Port 80 of loopback is taken, or not open to this user.");
-        server.script(hostile.script);
-        const auto outcomeOf = [&](HttpRequest request) {
+        const auto outcomeOf = [&](HttpRequest request, bool streamed = false) {
+            QByteArray received;
+            std::optional<qint64> announced;
+            const BodySink sink{.begin =
+                                    [&](std::optional<qint64> length) {
+                                        received.clear();
+                                        announced = length;
+                                    },
+                                .write = [&](const QByteArray &piece) { received += piece; }};
             try {
-                const HttpResponse response = awaited(http.data(request, {}));
+                const HttpResponse response =
+                    awaited(streamed ? http.stream(request, sink, {}) : http.data(request, {}));
+                const QByteArray body = streamed && response.isSuccess() ? received : response.body;
                 const QString link = QString::fromLatin1(response.header("link").value_or(""));
-                return (QString::number(response.status) + ' ' + response.body + ' ' + link).trimmed();
+                QString outcome = (QString::number(response.status) + ' ' + body + ' ' + link).trimmed();
+                // A length that isn't the body's misleads whoever reads it.
+                const QByteArray given = response.header("content-length").value_or("");
+                for (const auto length :
+                     {announced, given.isEmpty() ? std::nullopt : std::optional(given.toLongLong())}) {
+                    if (length && *length != body.size() && request.method != "HEAD")
+                        outcome += " (length " + QString::number(*length) + ')';
+                }
+                return outcome;
             } catch (const HttpError &error) {
                 return errorText(error);
             }
         };
+        server.script(hostile.script);
 
-        HttpRequest request{.url = server.url("/thing"), .method = hostile.method, .idleTimeout = hostile.idle};
+        HttpRequest request{.url = server.url("/thing"),
+                            .method = hostile.method,
+                            .idleTimeout = hostile.idle};
         if (hostile.method == "POST")
             request.setJson(QJsonObject{{"friend", 7}});
-        QCOMPARE(outcomeOf(request), hostile.outcome.trimmed());
+        QCOMPARE(outcomeOf(request, hostile.streamed), hostile.outcome.trimmed());
         QCOMPARE(server.requests(), hostile.requests);
         if (!hostile.target.isEmpty())
             QCOMPARE(server.targets().last(), hostile.target);
