@@ -239,6 +239,10 @@ void HttpExchange::takeField(const QByteArray &name, const QByteArray &value)
 void HttpExchange::endHead()
 {
     m_hasHead = true;
+    if (!hasBody())
+        return;
+    if (const qsizetype layers = PackedBody::layersOf(m_headers.value("content-encoding")); layers > 0)
+        m_packed = std::make_unique<PackedBody>(layers, safeUnpackedSize);
 }
 
 size_t HttpExchange::onBody(char *data, size_t size, size_t count, void *self)
@@ -283,8 +287,6 @@ void HttpExchange::deliver()
     try {
         const QByteArray piece = std::exchange(m_unread, {});
         m_received += piece.size();
-        if (!m_packed && isPacked())
-            m_packed = std::make_unique<PackedBody>(safeUnpackedSize);
         const QByteArray unpacked = m_packed ? m_packed->unpack(piece) : piece;
         if (!feedsSink()) {
             m_body += unpacked;
@@ -347,9 +349,4 @@ std::optional<qint64> HttpExchange::length() const
     bool isNumber = false;
     const qint64 length = m_headers.value("content-length").toLongLong(&isNumber);
     return isNumber && length >= 0 ? std::optional(length) : std::nullopt;
-}
-
-bool HttpExchange::isPacked() const
-{
-    return hasBody() && PackedBody::isPacked(m_headers.value("content-encoding"));
 }

@@ -44,7 +44,7 @@ private:
     bool hasBody() const;
     bool feedsSink() const { return m_sink && (m_hasBegun || (m_status >= 200 && m_status <= 299)); }
     std::optional<qint64> length() const;
-    bool isPacked() const;
+    bool isPacked() const { return m_packed != nullptr; }
 
     CurlMulti &m_multi;
     void *m_easy;

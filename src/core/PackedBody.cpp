@@ -9,6 +9,7 @@ namespace {
 /// Qt refuses a body that unpacks beyond its safe size to more than this multiple of its packed size.
 constexpr qint64 mostRatio = 40;
 constexpr qsizetype outputStep = 64 * 1024;
+constexpr qsizetype mostLayers = 3;
 
 [[noreturn]] void refuse()
 {
@@ -27,60 +28,92 @@ bool isWrapped(const QByteArray &head)
 
 } // namespace
 
-struct PackedBody::Stream {
+struct PackedBody::Layer {
     z_stream z{};
     bool isOpen = false;
+    /// Until the first two bytes tell the form.
+    QByteArray head;
+    qint64 in = 0;
+    qint64 out = 0;
+    bool ended = false;
+
+    Layer() = default;
+    Layer(const Layer &) = delete;
+    Layer &operator=(const Layer &) = delete;
+    ~Layer()
+    {
+        if (isOpen)
+            inflateEnd(&z);
+    }
+
+    void start(bool raw)
+    {
+        // Adding 32 lets zlib tell gzip from its own wrapping.
+        if (inflateInit2(&z, raw ? -MAX_WBITS : MAX_WBITS + 32) != Z_OK)
+            throw std::bad_alloc();
+        isOpen = true;
+    }
+
+    bool isWhole() const { return ended || (in == 0 && head.isEmpty()); }
 };
 
-bool PackedBody::isPacked(const QByteArray &encoding)
+qsizetype PackedBody::layersOf(const QByteArray &encoding)
 {
-    const QByteArray name = encoding.trimmed().toLower();
-    return name == "gzip" || name == "deflate";
+    qsizetype layers = 0;
+    for (const QByteArray &given : encoding.split(',')) {
+        const QByteArray coding = given.trimmed().toLower();
+        if (coding == "gzip" || coding == "x-gzip" || coding == "deflate")
+            ++layers;
+        else if (!coding.isEmpty() && coding != "identity")
+            refuse();
+    }
+    // A server behind a proxy may pack twice, each without knowing of the other; three times is plenty.
+    if (layers > mostLayers)
+        refuse();
+    return layers;
 }
 
-PackedBody::PackedBody(qint64 safeSize)
-    : m_stream(std::make_unique<Stream>())
-    , m_safeSize(safeSize)
+PackedBody::PackedBody(qsizetype layers, qint64 safeSize)
+    : m_safeSize(safeSize)
 {
+    for (qsizetype index = 0; index < layers; ++index)
+        m_layers.push_back(std::make_unique<Layer>());
 }
 
-PackedBody::~PackedBody()
-{
-    if (m_stream->isOpen)
-        inflateEnd(&m_stream->z);
-}
-
-void PackedBody::start(bool raw)
-{
-    // Adding 32 lets zlib tell gzip from its own wrapping.
-    if (inflateInit2(&m_stream->z, raw ? -MAX_WBITS : MAX_WBITS + 32) != Z_OK)
-        throw std::bad_alloc();
-    m_stream->isOpen = true;
-}
+PackedBody::~PackedBody() = default;
 
 QByteArray PackedBody::unpack(const QByteArray &piece)
 {
+    m_in += piece.size();
+    QByteArray unpacked = piece;
+    for (const auto &layer : m_layers)
+        unpacked = unpack(*layer, unpacked);
+    return unpacked;
+}
+
+QByteArray PackedBody::unpack(Layer &layer, const QByteArray &piece) const
+{
     QByteArray input = piece;
-    if (!m_stream->isOpen) {
-        m_head += piece;
-        if (m_head.size() < 2)
+    if (!layer.isOpen) {
+        layer.head += piece;
+        if (layer.head.size() < 2)
             return {};
-        input = std::exchange(m_head, {});
-        start(!isWrapped(input));
+        input = std::exchange(layer.head, {});
+        layer.start(!isWrapped(input));
     }
-    m_in += input.size();
-    z_stream &z = m_stream->z;
+    layer.in += input.size();
+    z_stream &z = layer.z;
     z.next_in = reinterpret_cast<Bytef *>(input.data());
     z.avail_in = uInt(input.size());
     QByteArray output;
     // zlib may also hold back output that needs no more input, when the last step filled its room.
     bool filled = true;
-    while (z.avail_in > 0 || (filled && !m_ended)) {
-        if (m_ended) {
+    while (z.avail_in > 0 || (filled && !layer.ended)) {
+        if (layer.ended) {
             // Another gzip member follows; anything else fails to unpack.
             if (inflateReset(&z) != Z_OK)
                 refuse();
-            m_ended = false;
+            layer.ended = false;
         }
         const qsizetype before = output.size();
         output.resize(before + outputStep);
@@ -88,12 +121,13 @@ QByteArray PackedBody::unpack(const QByteArray &piece)
         z.avail_out = uInt(outputStep);
         const int result = inflate(&z, Z_NO_FLUSH);
         output.resize(before + outputStep - qsizetype(z.avail_out));
-        m_out += output.size() - before;
-        if (m_out > m_safeSize && m_out > mostRatio * m_in)
+        layer.out += output.size() - before;
+        // Measured against what was sent, through every layer.
+        if (layer.out > m_safeSize && layer.out > mostRatio * m_in)
             refuse();
         filled = z.avail_out == 0;
         if (result == Z_STREAM_END)
-            m_ended = true;
+            layer.ended = true;
         else if (result == Z_BUF_ERROR)
             break;
         else if (result != Z_OK)
@@ -104,5 +138,5 @@ QByteArray PackedBody::unpack(const QByteArray &piece)
 
 bool PackedBody::isWhole() const
 {
-    return m_ended || (m_in == 0 && m_head.isEmpty());
+    return std::ranges::all_of(m_layers, [](const auto &layer) { return layer->isWhole(); });
 }

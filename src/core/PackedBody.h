@@ -2,18 +2,20 @@
 
 #include <QByteArray>
 #include <memory>
+#include <vector>
 
-/// Unpacks a body that the server packed with gzip or deflate, piece by piece as it arrives. Servers send deflate
-/// both with and without its zlib wrapping, and gzip as one or more members.
+/// Unpacks a body that the server packed with gzip or deflate, once or a few times over, piece by piece as it
+/// arrives. Servers send deflate both with and without its zlib wrapping, and gzip as one or more members.
 ///
 /// Throws `HttpError` when the body can't be unpacked, or would unpack to far more than was sent.
 class PackedBody {
 public:
-    /// Whether a body with this Content-Encoding is unpacked here.
-    static bool isPacked(const QByteArray &encoding);
+    /// How often a body with this Content-Encoding was packed, 0 for a plain one. Either coding is told by the first
+    /// bytes that it packs. Throws `HttpError` for a coding that isn't unpacked here: no body goes on still packed.
+    static qsizetype layersOf(const QByteArray &encoding);
 
     /// `safeSize` is the size below which a body may unpack to any multiple of what was sent.
-    explicit PackedBody(qint64 safeSize);
+    PackedBody(qsizetype layers, qint64 safeSize);
     ~PackedBody();
     PackedBody(const PackedBody &) = delete;
     PackedBody &operator=(const PackedBody &) = delete;
@@ -24,15 +26,12 @@ public:
     bool isWhole() const;
 
 private:
-    struct Stream;
+    struct Layer;
 
-    void start(bool raw);
+    QByteArray unpack(Layer &layer, const QByteArray &piece) const;
 
-    std::unique_ptr<Stream> m_stream;
+    /// The last one applied comes first.
+    std::vector<std::unique_ptr<Layer>> m_layers;
     const qint64 m_safeSize;
-    /// Until the first two bytes tell the form.
-    QByteArray m_head;
     qint64 m_in = 0;
-    qint64 m_out = 0;
-    bool m_ended = false;
 };

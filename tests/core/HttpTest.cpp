@@ -134,8 +134,10 @@ const std::map<QByteArray, Hostile> &hostileServers()
 {
     const QString lost = "The network connection was lost.";
     const QString notUnderstood = "The server's answer couldn't be understood.";
+    const QString notUnpacked = "The server's answer couldn't be unpacked.";
     const QString badRequest = "The request isn't valid.";
     const QString badRedirect = "The server sent a redirect that can't be followed.";
+    const QByteArray twiceGzipped = gzipped(gzipped("ok"));
     const Bytes twoLengths = answer("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 7\r\n\r\nhello");
     const QByteArray notAToken = "GET /x HTTP/1.1\r\nHost: elsewhere\r\n\r\nGET";
     static const std::map<QByteArray, Hostile> cases{
@@ -185,6 +187,29 @@ const std::map<QByteArray, Hostile> &hostileServers()
         {"the same length twice", {Kind::Plain, {withBody("Content-Length: 5\r\n", "hello")}, "200 hello", 1}},
         {"head cut after its status line", {Kind::Plain, thrice(answer("HTTP/1.1 200 OK\r\n", true)), lost, 3}},
         {"TLS, head cut after its status line", {Kind::Tls, thrice(answer("HTTP/1.1 200 OK\r\n", true)), lost, 3}},
+        {"x-gzip", {Kind::Plain, {withBody("Content-Encoding: x-gzip\r\n", gzipped("ok"))}, "200 ok", 1}},
+        {"gzip twice in one field",
+         {Kind::Plain, {withBody("Content-Encoding: gzip, gzip\r\n", twiceGzipped)}, "200 ok", 1}},
+        {"gzip twice in two fields",
+         {Kind::Plain, {withBody("Content-Encoding: gzip\r\nContent-Encoding: GZIP\r\n", twiceGzipped)}, "200 ok", 1}},
+        {"deflate, then gzip",
+         {Kind::Plain,
+          {withBody("Content-Encoding: deflate, gzip\r\n", gzipped(packed("deflate", "ok")))},
+          "200 ok",
+          1}},
+        {"identity", {Kind::Plain, {withBody("Content-Encoding: identity\r\n", "ok")}, "200 ok", 1}},
+        {"four codings",
+         {Kind::Plain,
+          {withBody("Content-Encoding: gzip, gzip, gzip, gzip\r\n", gzipped(gzipped(twiceGzipped)))},
+          notUnpacked,
+          1}},
+        {"a coding that isn't asked for",
+         {Kind::Plain, {withBody("Content-Encoding: br\r\n", "\x0b\x01\x80ok\x03")}, notUnpacked, 1}},
+        {"HTTP/2, gzip twice",
+         {Kind::Http2,
+          {frames({{"content-encoding", "gzip"}, {"content-encoding", "gzip"}}, twiceGzipped)},
+          "200 ok",
+          1}},
         {"trailers after no body", {Kind::Plain, {chunked("0\r\nLink: </trailer>\r\n\r\n")}, "200", 1}},
         {"TLS, trailers after no body", {Kind::Tls, {chunked("0\r\nLink: </trailer>\r\n\r\n")}, "200", 1}},
         {"HTTP/2, trailers after no body", {Kind::Http2, {frames({}, {}, {{"link", "</trailer>"}})}, "200", 1}},
