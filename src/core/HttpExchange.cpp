@@ -64,6 +64,7 @@ HttpExchange::HttpExchange(CurlMulti &multi, const HttpRequest &request, const B
     , m_sink(sink)
     , m_isHead(request.method == "HEAD")
     , m_mostSends(settings.mostSends)
+    , m_largestBody(request.largestBody)
     , m_requestBody(request.body)
     , m_requestHeaders(nullptr, curl_slist_free_all)
 {
@@ -243,6 +244,10 @@ void HttpExchange::endHead()
         return;
     if (const qsizetype layers = PackedBody::layersOf(m_headers.value("content-encoding")); layers > 0)
         m_packed = std::make_unique<PackedBody>(layers, safeUnpackedSize);
+    // A body that is kept whole must fit, and one whose length says that it won't needn't come at all.
+    const std::optional<qint64> size = length();
+    if (!feedsSink() && !m_packed && size && *size > m_largestBody)
+        throw HttpError(HttpError::Code::TooLarge);
 }
 
 size_t HttpExchange::onBody(char *data, size_t size, size_t count, void *self)
@@ -289,6 +294,8 @@ void HttpExchange::deliver()
         m_received += piece.size();
         const QByteArray unpacked = m_packed ? m_packed->unpack(piece) : piece;
         if (!feedsSink()) {
+            if (m_body.size() + unpacked.size() > m_largestBody)
+                throw HttpError(HttpError::Code::TooLarge);
             m_body += unpacked;
             return;
         }

@@ -51,6 +51,7 @@ private:
     const BodySink *m_sink;
     const bool m_isHead;
     const int m_mostSends;
+    const qint64 m_largestBody;
     const QByteArray m_requestBody;
     std::unique_ptr<struct curl_slist, void (*)(struct curl_slist *)> m_requestHeaders;
     int m_sends = 0;

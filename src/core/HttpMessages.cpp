@@ -29,6 +29,8 @@ QString textOf(HttpError::Code code)
         return "The server's answer couldn't be understood.";
     case CannotUnpack:
         return "The server's answer couldn't be unpacked.";
+    case TooLarge:
+        return "The server's answer is too large.";
     case InsecureConnection:
         return "A secure connection to the server couldn't be made.";
     }

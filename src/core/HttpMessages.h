@@ -15,6 +15,9 @@ struct HttpRequest {
     Duration idleTimeout = 20s;
     /// The longest that one attempt may take.
     Duration totalTimeout = 120s;
+    /// The most bytes, once unpacked, of a body that is kept whole: of every answer but a successful one that goes to
+    /// a sink. The largest that callers keep are mods from Modrinth, of tens of megabytes.
+    qint64 largestBody = qint64(1) << 30;
 
     /// Sets the body, an object or a list, and its content type.
     void setJson(const QJsonValue &json);
@@ -53,6 +56,7 @@ public:
         Offline = -1009,
         BadResponse = -1011,
         CannotUnpack = -1016,
+        TooLarge = -1103,
         InsecureConnection = -1200,
     };
 

@@ -62,6 +62,7 @@ struct Hostile {
     int requests;
     QByteArray method = "GET";
     Duration idle = 20s;
+    qint64 largestBody = HttpRequest().largestBody;
     /// A successful answer's body goes to a sink.
     bool streamed = false;
     /// The server is on the scheme's own port.
@@ -135,8 +136,11 @@ const std::map<QByteArray, Hostile> &hostileServers()
     const QString lost = "The network connection was lost.";
     const QString notUnderstood = "The server's answer couldn't be understood.";
     const QString notUnpacked = "The server's answer couldn't be unpacked.";
+    const QString tooLarge = "The server's answer is too large.";
     const QString badRequest = "The request isn't valid.";
     const QString badRedirect = "The server sent a redirect that can't be followed.";
+    const QByteArray sixteen = "0123456789abcdef";
+    const QByteArray zeros(100'000, '0');
     const QByteArray twiceGzipped = gzipped(gzipped("ok"));
     const Bytes twoLengths = answer("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 7\r\n\r\nhello");
     const QByteArray notAToken = "GET /x HTTP/1.1\r\nHost: elsewhere\r\n\r\nGET";
@@ -178,6 +182,45 @@ const std::map<QByteArray, Hostile> &hostileServers()
         {"HTTP/2, refused stream of a POST", {Kind::Http2, {Move::Refuse}, lost, 1, "POST"}},
         {"HTTP/2, refused every time", {Kind::Http2, {Move::Refuse, Move::Refuse, Move::Refuse}, lost, 3}},
         {"HTTP/2, 103 first", {Kind::Http2, {Move::EarlyHintsThenAnswer}, "200 ok </final>", 1}},
+
+        {"kept body past its limit",
+         {.kind = Kind::Plain,
+          .script = {withBody("", sixteen)},
+          .outcome = tooLarge,
+          .requests = 1,
+          .largestBody = 10}},
+        {"kept body past its limit, no length",
+         {.kind = Kind::Plain,
+          .script = {answer("HTTP/1.1 200 OK\r\n\r\n" + sixteen, true)},
+          .outcome = tooLarge,
+          .requests = 1,
+          .largestBody = 10}},
+        {"kept body past its limit once unpacked",
+         {.kind = Kind::Plain,
+          .script = {withBody("Content-Encoding: gzip\r\n", gzipped(zeros))},
+          .outcome = tooLarge,
+          .requests = 1,
+          .largestBody = 50'000}},
+        {"kept error past its limit, streamed",
+         {.kind = Kind::Plain,
+          .script = {answer("HTTP/1.1 404 Not Found\r\nContent-Length: 16\r\n\r\n" + sixteen)},
+          .outcome = tooLarge,
+          .requests = 1,
+          .largestBody = 10,
+          .streamed = true}},
+        {"streamed body past the limit",
+         {.kind = Kind::Plain,
+          .script = {withBody("", sixteen)},
+          .outcome = "200 " + sixteen,
+          .requests = 1,
+          .largestBody = 10,
+          .streamed = true}},
+        {"HTTP/2, kept body past its limit",
+         {.kind = Kind::Http2,
+          .script = {Move::LargeAnswer},
+          .outcome = tooLarge,
+          .requests = 1,
+          .largestBody = 1'000'000}},
 
         {"method not a token", {.kind = Kind::Plain, .outcome = badRequest, .requests = 0, .method = notAToken}},
         {"HTTP/2, method not a token",
@@ -615,7 +658,8 @@ private slots:
 
         HttpRequest request{.url = server.url("/thing"),
                             .method = hostile.method,
-                            .idleTimeout = hostile.idle};
+                            .idleTimeout = hostile.idle,
+                            .largestBody = hostile.largestBody};
         if (hostile.method == "POST")
             request.setJson(QJsonObject{{"friend", 7}});
         QCOMPARE(outcomeOf(request, hostile.streamed), hostile.outcome.trimmed());
