@@ -192,6 +192,10 @@ bool HttpExchange::takeHeader(QByteArrayView line)
             // Nothing that follows a change of protocol that Oryn never asks for can be read as an answer.
             if (m_status == 101)
                 throw HttpError(HttpError::Code::BadResponse);
+            // A server says so as it closes the connection. libcurl, which reads this as the transfer ends, then
+            // keeps the connection for no other request.
+            if (m_status == 408 && line.startsWith("HTTP/1"))
+                curl_easy_setopt(m_easy, CURLOPT_FORBID_REUSE, 1L);
             return true;
         }
         if (text.isEmpty()) {
@@ -331,6 +335,10 @@ Task<HttpResponse> HttpExchange::response(CancelToken cancel)
     // libcurl takes a head that the connection cut short for whole.
     if (!m_hasHead)
         throw HttpError(HttpError::Code::ConnectionLost);
+    // A server that closes a connection that was kept open for a while may answer 408 to the request that it finds on
+    // its way out, which it never read: for that request, the connection closed before any answer.
+    if (m_status == 408 && cameOnKeptConnection())
+        throw HttpError(HttpError::Code::ConnectionLost);
     if (feedsSink() && !std::exchange(m_hasBegun, true))
         m_sink->begin(isPacked() ? std::nullopt : length());
     if (m_packed && !m_packed->isWhole()) {
@@ -356,4 +364,14 @@ std::optional<qint64> HttpExchange::length() const
     bool isNumber = false;
     const qint64 length = m_headers.value("content-length").toLongLong(&isNumber);
     return isNumber && length >= 0 ? std::optional(length) : std::nullopt;
+}
+
+bool HttpExchange::cameOnKeptConnection() const
+{
+    long connections = 0;
+    long version = 0;
+    curl_easy_getinfo(m_easy, CURLINFO_NUM_CONNECTS, &connections);
+    curl_easy_getinfo(m_easy, CURLINFO_HTTP_VERSION, &version);
+    // An HTTP/2 server answers each stream of its own, and only to a request that it read.
+    return connections == 0 && (version == CURL_HTTP_VERSION_1_0 || version == CURL_HTTP_VERSION_1_1);
 }

@@ -36,6 +36,7 @@ private:
     bool takeHeader(QByteArrayView line);
     void takeField(const QByteArray &name, const QByteArray &value);
     void endHead();
+    bool cameOnKeptConnection() const;
     void afterTurn(bool connectionMoved) override;
     void ended(int code) override;
     void deliver();

@@ -63,12 +63,16 @@ struct Hostile {
     QByteArray method = "GET";
     Duration idle = 20s;
     qint64 largestBody = HttpRequest().largestBody;
+    /// The request goes on a connection that an earlier one left open.
+    bool reused = false;
     /// A successful answer's body goes to a sink.
     bool streamed = false;
     /// The server is on the scheme's own port.
     bool defaultPort = false;
     /// Where it matters, the path and query of the last request that reached the server.
     QByteArray target;
+    /// Where it matters, how many connections the server accepted, that of an earlier request included.
+    int connections = 0;
 };
 
 Bytes answer(const QByteArray &bytes, bool close = false)
@@ -112,6 +116,12 @@ Bytes withBody(const QByteArray &fields, const QByteArray &body)
 Bytes redirect(const QByteArray &locations)
 {
     return answer("HTTP/1.1 302 Found\r\n" + locations + "Content-Length: 0\r\n\r\n");
+}
+
+/// What a server that closes a kept connection after a while of silence writes before it does.
+Bytes requestTimeout()
+{
+    return answer("HTTP/1.1 408 Request Timeout\r\nConnection: close\r\nContent-Length: 0\r\n\r\n", true);
 }
 
 HostileServer::Frames frames(HostileServer::Fields fields, const QByteArray &body = {},
@@ -221,6 +231,37 @@ const std::map<QByteArray, Hostile> &hostileServers()
           .outcome = tooLarge,
           .requests = 1,
           .largestBody = 1'000'000}},
+
+        {"408 on a kept connection",
+         {.kind = Kind::Plain,
+          .script = {requestTimeout()},
+          .outcome = "200 ok",
+          .requests = 2,
+          .reused = true,
+          .connections = 2}},
+        {"TLS, 408 on a kept connection",
+         {.kind = Kind::Tls,
+          .script = {requestTimeout()},
+          .outcome = "200 ok",
+          .requests = 2,
+          .reused = true,
+          .connections = 2}},
+        {"408 on a kept connection that stays open",
+         {.kind = Kind::Plain,
+          .script = {answer("HTTP/1.1 408 Request Timeout\r\nContent-Length: 0\r\n\r\n")},
+          .outcome = "200 ok",
+          .requests = 2,
+          .reused = true,
+          .connections = 2}},
+        {"408 on a kept connection, to a POST",
+         {.kind = Kind::Plain,
+          .script = {requestTimeout()},
+          .outcome = lost,
+          .requests = 1,
+          .method = "POST",
+          .reused = true}},
+        {"408 on a new connection",
+         {.kind = Kind::Plain, .script = {requestTimeout()}, .outcome = "408", .requests = 1}},
 
         {"method not a token", {.kind = Kind::Plain, .outcome = badRequest, .requests = 0, .method = notAToken}},
         {"HTTP/2, method not a token",
@@ -654,6 +695,8 @@ private slots:
                 return errorText(error);
             }
         };
+        if (hostile.reused)
+            QCOMPARE(outcomeOf({.url = server.url("/first")}), "200 ok");
         server.script(hostile.script);
 
         HttpRequest request{.url = server.url("/thing"),
@@ -663,9 +706,11 @@ private slots:
         if (hostile.method == "POST")
             request.setJson(QJsonObject{{"friend", 7}});
         QCOMPARE(outcomeOf(request, hostile.streamed), hostile.outcome.trimmed());
-        QCOMPARE(server.requests(), hostile.requests);
+        QCOMPARE(server.requests() - int(hostile.reused), hostile.requests);
         if (!hostile.target.isEmpty())
             QCOMPARE(server.targets().last(), hostile.target);
+        if (hostile.connections > 0)
+            QCOMPARE(server.connections(), hostile.connections);
 
         // Whatever happened before, the next request gets its answer without waiting.
         QCOMPARE(outcomeOf({.url = server.url("/next"), .idleTimeout = 5s}), "200 ok");
