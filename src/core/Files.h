@@ -14,7 +14,8 @@ std::optional<QByteArray> read(const QString &path);
 
 /// Writes a temporary file beside `path` and renames it, so that a reader, or a crash, finds the old file or the new
 /// one and never a part. The folder must exist. Like an editor, it replaces the file that a link leads to, keeps the
-/// file's permissions and refuses a file that its owner made read-only.
+/// file's permissions and, where the process may set it, its owner, and refuses a file that its owner made read-only.
+/// A link that leads round in a loop, or to anything but a file, such as a device or a pipe, is refused too.
 void replace(const QString &path, const QByteArray &bytes);
 
 /// A fresh name beside `path` for what is to take its place: ".oryn-", 16 random hexadecimal digits, "-" and the
@@ -63,8 +64,8 @@ bool linkStaysInside(const QString &target, qsizetype depth);
 /// A failed file operation, with the system's reason for callers that tell one from another.
 class FileError : public Error {
 public:
-    /// `action` completes "Couldn't …", as in "save".
-    FileError(const QString &action, const QString &path, std::error_code code);
+    /// `action` completes "Couldn't …", as in "save". `reason` stands in for the system's text of `code`.
+    FileError(const QString &action, const QString &path, std::error_code code, const QString &reason = {});
 
     QString path;
     std::error_code code;
