@@ -119,14 +119,15 @@ std::optional<QByteArray> Files::read(const QString &path)
     throw FileError("read", path, lastError());
 }
 
-void Files::replace(const QString &path, const QByteArray &bytes)
+void Files::replace(const QString &path, const QByteArray &bytes, NewFile newFile)
 {
     const QByteArray target = QFile::encodeName(linkedFile(path));
     const QByteArray temporary = QFile::encodeName(temporaryFor(QFile::decodeName(target)));
     const std::optional<struct stat> existing = replaceableFile(path, target);
     // Nobody else may read the new file before it has the old one's permissions.
+    const mode_t mode = existing || newFile == NewFile::Private ? 0600 : 0666;
     errno = 0;
-    const int file = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, existing ? 0600 : 0666);
+    const int file = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (file < 0)
         throw FileError("save", path, lastError());
 
