@@ -5,6 +5,7 @@
 #include <climits>
 #include <curl/curl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <vector>
 
 namespace {
@@ -33,6 +34,16 @@ QByteArray localEndOf(int socket)
         return endOf(text, ntohs(ip6.sin6_port));
     }
     return {};
+}
+
+/// All that `socket` is ready for, as libcurl takes it.
+int readinessOf(int socket)
+{
+    pollfd ready{.fd = socket, .events = POLLIN | POLLOUT, .revents = 0};
+    if (poll(&ready, 1, 0) <= 0)
+        return 0;
+    return ((ready.revents & (POLLIN | POLLHUP)) ? CURL_CSELECT_IN : 0)
+         | ((ready.revents & POLLOUT) ? CURL_CSELECT_OUT : 0) | ((ready.revents & POLLERR) ? CURL_CSELECT_ERR : 0);
 }
 
 void initialiseOnce()
@@ -128,6 +139,10 @@ void CurlMulti::watch(int socket, int what)
 
 void CurlMulti::act(int socket, int events)
 {
+    // One notifier fires at a time, and a socket may be ready for more. libcurl told only that it may write would
+    // write on and fail, where an answer waits that says why.
+    if (socket != CURL_SOCKET_TIMEOUT)
+        events |= readinessOf(socket);
     int running = 0;
     curl_multi_socket_action(m_multi, socket, events, &running);
     collectEnded();

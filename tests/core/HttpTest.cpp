@@ -151,6 +151,17 @@ const std::map<QByteArray, Hostile> &hostileServers()
     return cases;
 }
 
+/// An answer, as its status and body, or the failure's text.
+QString outcomeOf(Task<HttpResponse> call)
+{
+    try {
+        const HttpResponse response = awaited(std::move(call));
+        return QString::number(response.status) + ' ' + response.body;
+    } catch (const HttpError &error) {
+        return errorText(error);
+    }
+}
+
 } // namespace
 
 class HttpTest : public QObject {
@@ -538,6 +549,33 @@ private slots:
         rig.server.release();
         QCOMPARE(awaited(whenAll(std::move(calls), {})).back()["ok"].flag(), true);
     }
+
+    void anEarlyRefusalOfAnUploadIsTheAnswer_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<qsizetype>("size");
+        for (const auto &[kind, name] : {std::pair{Kind::Plain, "HTTP/1.1"}, {Kind::Tls, "TLS"}}) {
+            QTest::addRow("%s, 1 MB", name) << kind << qsizetype(1'000'000);
+            QTest::addRow("%s, 20 MB", name) << kind << qsizetype(20'000'000);
+        }
+    }
+
+    /// A server may answer a request before it has read its body, and close the connection on the rest.
+    void anEarlyRefusalOfAnUploadIsTheAnswer()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(qsizetype, size);
+        CoreRig rig;
+        HTTP http(rig.clock, HostileServer::certificate());
+        HostileServer server(kind);
+        const HttpRequest upload{.url = server.url("/upload"), .method = "POST", .body = QByteArray(size, 'u')};
+        for (int round = 0; round < 60; ++round) {
+            server.script({Move::RefuseUpload});
+            QCOMPARE(outcomeOf(http.data(upload, {})), "413 too much");
+        }
+        QCOMPARE(server.requests(), 60);
+    }
+
 };
 
 QTEST_GUILESS_MAIN(HttpTest)

@@ -94,14 +94,32 @@ public:
 private:
     void read()
     {
+        if (m_isDeaf)
+            return;
         m_buffer += m_socket->readAll();
-        if (m_isAnswering || !takeRequest())
+        if (m_isAnswering || refusesUpload() || !takeRequest())
             return;
         ++m_server.m_requests;
         const Answer answer = m_server.next();
         const auto *bytes = std::get_if<Bytes>(&answer);
         m_isAnswering = true;
         write(bytes ? *bytes : Bytes{.pieces = {{"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}}}, 0);
+    }
+
+    /// As a server does that won't take a body so large: it answers once it has the head, and reads no more, so the
+    /// rest of the body meets a closed connection.
+    bool refusesUpload()
+    {
+        const auto *move = m_server.upcoming() ? std::get_if<Move>(m_server.upcoming()) : nullptr;
+        if (!move || *move != Move::RefuseUpload || !m_buffer.contains("\r\n\r\n"))
+            return false;
+        ++m_server.m_requests;
+        m_server.next();
+        m_isDeaf = true;
+        m_socket->setReadBufferSize(1);
+        m_socket->write("HTTP/1.1 413 Content Too Large\r\nConnection: close\r\nContent-Length: 8\r\n\r\ntoo much");
+        m_socket->disconnectFromHost();
+        return true;
     }
 
     bool takeRequest()
@@ -141,6 +159,7 @@ private:
     QTcpSocket *m_socket;
     QByteArray m_buffer;
     bool m_isAnswering = false;
+    bool m_isDeaf = false;
 };
 
 /// A server's side of HTTP/2, which answers each request with the next move of the script.
@@ -239,6 +258,9 @@ private:
             break;
         case Move::LargeAnswer:
             respond(stream, nullptr, largeBody());
+            break;
+        case Move::RefuseUpload: // HTTP/1.1 alone
+            respond(stream, nullptr);
             break;
         case Move::EarlyHintsThenAnswer: {
             std::array hints{field(":status", "103"), field("link", "</early>")};

@@ -38,6 +38,9 @@ public:
         EarlyHintsThenAnswer,
         /// 200 with `largeBody`, as fast as the client takes it.
         LargeAnswer,
+        /// 413 and the end of the connection as soon as the head of the request is there, its body unread. HTTP/1.1
+        /// alone.
+        RefuseUpload,
     };
     using Answer = std::variant<Bytes, Move>;
 
@@ -63,6 +66,7 @@ private:
     class Http2;
 
     void accept(qintptr descriptor);
+    const Answer *upcoming() const { return m_script.isEmpty() ? nullptr : &m_script.first(); }
     Answer next();
 
     Kind m_kind;
