@@ -91,6 +91,9 @@ void HttpExchange::configure(const HttpRequest &request, const Settings &setting
     // The system's proxy settings have never applied to Oryn.
     set(CURLOPT_PROXY, "");
     set(CURLOPT_NOSIGNAL, 1L);
+    // A request that ends while its host's name is looked up leaves the lookup to end by itself, which takes as long
+    // as the system's name servers say, in place of waiting for it on the event loop. (7.87)
+    set(CURLOPT_QUICK_EXIT, 1L);
     // Unpacked here, where a packed body that ends early is caught: libcurl takes it for whole.
     set(CURLOPT_HTTP_CONTENT_DECODING, 0L);
     set(CURLOPT_TIMEOUT_MS, long(std::max<qint64>(request.totalTimeout.count(), 1)));

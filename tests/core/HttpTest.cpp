@@ -1,9 +1,12 @@
 #include "standins/http/HostileServer.h"
+#include "standins/http/SilentNameServer.h"
 #include "standins/http/StandInServer.h"
 #include "support/Await.h"
 #include "support/CoreRig.h"
 #include "support/Scratch.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <zlib.h>
 
 namespace {
@@ -160,6 +163,29 @@ QString outcomeOf(Task<HttpResponse> call)
     } catch (const HttpError &error) {
         return errorText(error);
     }
+}
+
+/// The longest that the event loop went without a turn, by a timer that wants one every 5 ms.
+class LoopGaps {
+public:
+    LoopGaps()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { m_worst = std::max(m_worst, m_since.restart()); });
+        m_since.start();
+        m_timer.start(5);
+    }
+
+    qint64 worstMilliseconds() const { return std::max(m_worst, m_since.elapsed()); }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_since;
+    qint64 m_worst = 0;
+};
+
+qsizetype threadCount()
+{
+    return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
 }
 
 } // namespace
@@ -548,6 +574,43 @@ private slots:
         QVERIFY(eventually([&] { return rig.server.heldCount() == 16; }));
         rig.server.release();
         QCOMPARE(awaited(whenAll(std::move(calls), {})).back()["ok"].flag(), true);
+    }
+
+    void aNameServerThatNeverAnswersHoldsNothingUp_data()
+    {
+        QTest::addColumn<QByteArray>("end");
+        for (const char *end : {"cancelled", "HTTP destroyed", "idle time-out", "total time-out"})
+            QTest::newRow(end) << QByteArray(end);
+    }
+
+    /// As on a laptop whose network changed: a request that ends while its host's name is being looked up.
+    void aNameServerThatNeverAnswersHoldsNothingUp()
+    {
+        QFETCH(QByteArray, end);
+        const SilentNameServer names;
+        if (!names.whyNot().isEmpty())
+            QSKIP(qPrintable("This needs a name server of its own, in a mount namespace: " + names.whyNot()));
+        CoreRig rig;
+        auto http = std::make_unique<HTTP>(rig.clock);
+        const qsizetype threads = threadCount();
+        HttpRequest request{.url = QUrl("http://quiet.example/thing")};
+        if (end == "idle time-out")
+            request.idleTimeout = 300ms;
+        if (end == "total time-out")
+            request.totalTimeout = 300ms;
+        CancelSource caller;
+        auto call = http->data(request, caller.token());
+        QVERIFY(eventually([&] { return names.queries() > 0; }));
+
+        const LoopGaps gaps;
+        if (end == "cancelled")
+            caller.cancel();
+        if (end == "HTTP destroyed")
+            http.reset();
+        QCOMPARE(failureOf(std::move(call)), end.endsWith("time-out") ? "The request timed out." : "(cancelled)");
+        QVERIFY2(gaps.worstMilliseconds() < 50, qPrintable(QString::number(gaps.worstMilliseconds()) + " ms"));
+        // The lookups give up by themselves soon after, and leave no thread behind.
+        QVERIFY(eventually([&] { return threadCount() <= threads; }, 10s));
     }
 
     void anEarlyRefusalOfAnUploadIsTheAnswer_data()
