@@ -91,8 +91,17 @@ void CurlMulti::sendsFrom(void *easy, const QByteArray &address, int port)
         found->second.end = endOf(address, port);
 }
 
-void CurlMulti::abort(void *easy, int code)
+void CurlMulti::abort(void *easy, int code, bool isSpoilt)
 {
+    const auto found = m_transfers.find(easy);
+    if (isSpoilt && found != m_transfers.end()) {
+        // libcurl closes a connection when the last request on it that forbids its reuse is over.
+        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+        for (const auto &[other, running] : m_transfers) {
+            if (!running.end.isEmpty() && running.end == found->second.end)
+                curl_easy_setopt(other, CURLOPT_FORBID_REUSE, 1L);
+        }
+    }
     end(easy, code);
 }
 

@@ -283,7 +283,9 @@ void HttpExchange::fail(HttpError::Code code)
     if (!m_multi.isRunning(m_easy))
         return;
     m_failure = std::make_exception_ptr(HttpError(code));
-    m_multi.abort(m_easy, CURLE_ABORTED_BY_CALLBACK);
+    // A server that went quiet on a connection may never speak on it again. libcurl keeps an HTTP/2 connection
+    // whose stream it was told to stop, and would hand it the next request, and the retry.
+    m_multi.abort(m_easy, CURLE_ABORTED_BY_CALLBACK, code == HttpError::Code::TimedOut);
 }
 
 Task<HttpResponse> HttpExchange::response(CancelToken cancel)

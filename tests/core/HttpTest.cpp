@@ -154,6 +154,46 @@ const std::map<QByteArray, Hostile> &hostileServers()
     return cases;
 }
 
+/// Servers that leave a connection unfit for more: whatever the first request got, the next goes on a new one.
+const std::map<QByteArray, Hostile> &brokenConnections()
+{
+    const QString timedOut = "The request timed out.";
+    static const std::map<QByteArray, Hostile> cases{
+        {"silent", {Kind::Plain, thrice(Move::Silence), timedOut, 3, "GET", 300ms}},
+        {"TLS, silent", {Kind::Tls, thrice(Move::Silence), timedOut, 3, "GET", 300ms}},
+        {"HTTP/2, silent", {Kind::Http2, thrice(Move::Silence), timedOut, 3, "GET", 300ms}},
+        {"HTTP/2, silent to a POST", {Kind::Http2, {Move::Silence}, timedOut, 1, "POST", 300ms}},
+        {"HTTP/2, a head of 140 KB", {Kind::Http2, thrice(Move::HugeHead), "The network connection was lost.", 3}},
+    };
+    return cases;
+}
+
+void checkHostile(const Hostile &hostile)
+{
+    CoreRig rig;
+    HTTP http(rig.clock, HostileServer::certificate());
+    HostileServer server(hostile.kind);
+    server.script(hostile.script);
+    const auto outcomeOf = [&](HttpRequest request) {
+        try {
+            const HttpResponse response = awaited(http.data(request, {}));
+            const QString link = QString::fromLatin1(response.header("link").value_or(""));
+            return (QString::number(response.status) + ' ' + response.body + ' ' + link).trimmed();
+        } catch (const HttpError &error) {
+            return errorText(error);
+        }
+    };
+
+    HttpRequest request{.url = server.url("/thing"), .method = hostile.method, .idleTimeout = hostile.idle};
+    if (hostile.method == "POST")
+        request.setJson(QJsonObject{{"friend", 7}});
+    QCOMPARE(outcomeOf(request), hostile.outcome.trimmed());
+    QCOMPARE(server.requests(), hostile.requests);
+
+    // Whatever happened before, the next request gets its answer without waiting.
+    QCOMPARE(outcomeOf({.url = server.url("/next"), .idleTimeout = 5s}), "200 ok");
+}
+
 /// An answer, as its status and body, or the failure's text.
 QString outcomeOf(Task<HttpResponse> call)
 {
@@ -505,29 +545,20 @@ private slots:
     void aHostileServerGivesAWholeAnswerOrAnError()
     {
         QFETCH(QByteArray, name);
-        const Hostile &hostile = hostileServers().at(name);
-        CoreRig rig;
-        HTTP http(rig.clock, HostileServer::certificate());
-        HostileServer server(hostile.kind);
-        server.script(hostile.script);
-        const auto outcomeOf = [&](HttpRequest request) {
-            try {
-                const HttpResponse response = awaited(http.data(request, {}));
-                const QString link = QString::fromLatin1(response.header("link").value_or(""));
-                return (QString::number(response.status) + ' ' + response.body + ' ' + link).trimmed();
-            } catch (const HttpError &error) {
-                return errorText(error);
-            }
-        };
+        checkHostile(hostileServers().at(name));
+    }
 
-        HttpRequest request{.url = server.url("/thing"), .method = hostile.method, .idleTimeout = hostile.idle};
-        if (hostile.method == "POST")
-            request.setJson(QJsonObject{{"friend", 7}});
-        QCOMPARE(outcomeOf(request), hostile.outcome.trimmed());
-        QCOMPARE(server.requests(), hostile.requests);
+    void aConnectionThatFailedTakesNoNewRequest_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        for (const auto &[name, hostile] : brokenConnections())
+            QTest::newRow(name.constData()) << name;
+    }
 
-        // Whatever happened before, the next request gets its answer without waiting.
-        QCOMPARE(outcomeOf({.url = server.url("/next"), .idleTimeout = 5s}), "200 ok");
+    void aConnectionThatFailedTakesNoNewRequest()
+    {
+        QFETCH(QByteArray, name);
+        checkHostile(brokenConnections().at(name));
     }
 
     void aLargeBodyComesWhole_data()

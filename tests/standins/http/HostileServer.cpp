@@ -103,6 +103,8 @@ private:
         const Answer answer = m_server.next();
         const auto *bytes = std::get_if<Bytes>(&answer);
         m_isAnswering = true;
+        if (const auto *move = std::get_if<Move>(&answer); move && *move == Move::Silence)
+            return;
         write(bytes ? *bytes : Bytes{.pieces = {{"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}}}, 0);
     }
 
@@ -174,7 +176,12 @@ public:
         nghttp2_session_callbacks_new(&callbacks);
         nghttp2_session_callbacks_set_send_callback(callbacks, &Http2::onSend);
         nghttp2_session_callbacks_set_on_frame_recv_callback(callbacks, &Http2::onFrame);
-        nghttp2_session_server_new(&m_session, callbacks, this);
+        nghttp2_option *options = nullptr;
+        nghttp2_option_new(&options);
+        // Room for the huge head, which a client must refuse and not the server.
+        nghttp2_option_set_max_send_header_block_length(options, 1024 * 1024);
+        nghttp2_session_server_new2(&m_session, callbacks, this, options);
+        nghttp2_option_del(options);
         nghttp2_session_callbacks_del(callbacks);
         nghttp2_submit_settings(m_session, NGHTTP2_FLAG_NONE, nullptr, 0);
         connect(socket, &QSslSocket::readyRead, this, &Http2::read);
@@ -216,17 +223,24 @@ private:
     void read()
     {
         const QByteArray data = m_socket->readAll();
+        if (m_isSilent)
+            return;
         nghttp2_session_mem_recv(m_session, reinterpret_cast<const uint8_t *>(data.constData()), size_t(data.size()));
         flush();
     }
 
-    void respond(int32_t stream, const char *link, const QByteArray &content = "ok")
+    void respond(int32_t stream, const char *link, const QByteArray &content = "ok", int extraFields = 0)
     {
         m_bodies[stream] = {content, 0};
         const QByteArray length = QByteArray::number(content.size());
         std::vector<nghttp2_nv> fields{field(":status", "200"), field("content-length", length.constData())};
         if (link)
             fields.push_back(field("link", link));
+        QByteArrayList names;
+        for (int extra = 0; extra < extraFields; ++extra)
+            names << "x-field-" + QByteArray::number(extra);
+        for (const QByteArray &name : std::as_const(names))
+            fields.push_back(field(name.constData(), "v"));
         nghttp2_data_provider body{.source = {}, .read_callback = &Http2::readBody};
         nghttp2_submit_response(m_session, stream, fields.data(), fields.size(), &body);
     }
@@ -259,8 +273,14 @@ private:
         case Move::LargeAnswer:
             respond(stream, nullptr, largeBody());
             break;
+        case Move::Silence:
+            m_isSilent = true;
+            break;
         case Move::RefuseUpload: // HTTP/1.1 alone
             respond(stream, nullptr);
+            break;
+        case Move::HugeHead:
+            respond(stream, nullptr, "ok", 10'000);
             break;
         case Move::EarlyHintsThenAnswer: {
             std::array hints{field(":status", "103"), field("link", "</early>")};
@@ -288,6 +308,7 @@ private:
     nghttp2_session *m_session = nullptr;
     /// By stream: what it answers with, and how much of that went out.
     std::map<int32_t, std::pair<QByteArray, qsizetype>> m_bodies;
+    bool m_isSilent = false;
 };
 
 HostileServer::HostileServer(Kind kind)

@@ -38,9 +38,13 @@ public:
         EarlyHintsThenAnswer,
         /// 200 with `largeBody`, as fast as the client takes it.
         LargeAnswer,
+        /// Nothing, then or later: the connection stays open, and the server ignores all that comes on it.
+        Silence,
         /// 413 and the end of the connection as soon as the head of the request is there, its body unread. HTTP/1.1
         /// alone.
         RefuseUpload,
+        /// 200 with 10,000 small header fields, a head of about 140 KB. HTTP/2 alone.
+        HugeHead,
     };
     using Answer = std::variant<Bytes, Move>;
 
