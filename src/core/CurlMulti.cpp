@@ -66,6 +66,13 @@ CurlMulti::CurlMulti()
     curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
     curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &CurlMulti::onTimer);
     curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
+    // By default libcurl keeps four connections for each request in flight, and Oryn talks to more than ten hosts,
+    // one request after another: each host keeps a connection for its next request, the installer's host its lanes'.
+    // (7.16.3)
+    curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, 64L);
+    // As many HTTP/1.1 connections to one host as the installer has lanes; more requests wait in libcurl's queue for
+    // one of them. (7.30)
+    curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, 16L);
     m_timer.setSingleShot(true);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { act(CURL_SOCKET_TIMEOUT, 0); });
 }

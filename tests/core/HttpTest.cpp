@@ -670,6 +670,62 @@ private slots:
         QCOMPARE(server.requests(), 60);
     }
 
+    /// Oryn talks to more than ten hosts, one after another.
+    void aConnectionIsKeptForEachHost()
+    {
+        CoreRig rig;
+        HTTP http(rig.clock, HostileServer::certificate());
+        std::vector<std::unique_ptr<HostileServer>> servers;
+        for (int index = 0; index < 12; ++index)
+            servers.push_back(std::make_unique<HostileServer>(Kind::Tls));
+        for (int round = 0; round < 3; ++round) {
+            for (const auto &server : servers)
+                QCOMPARE(outcomeOf(http.data({.url = server->url("/thing")}, {})), "200 ok");
+        }
+        for (const auto &server : servers)
+            QCOMPARE(server->connections(), 1);
+    }
+
+    void aBurstToAnHttp2HostSharesOneConnection()
+    {
+        CoreRig rig;
+        HTTP http(rig.clock, HostileServer::certificate());
+        HostileServer server(Kind::Http2);
+        std::vector<Task<HttpResponse>> calls;
+        for (int index = 0; index < 50; ++index)
+            calls.push_back(http.data({.url = server.url("/thing")}, {}));
+        for (const HttpResponse &response : awaited(whenAll(std::move(calls), {})))
+            QCOMPARE(response.body, "ok");
+        QCOMPARE(server.connections(), 1);
+    }
+
+    void anHttp1HostGetsSixteenConnectionsAtMost_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("HTTP/1.1") << Kind::Plain;
+        QTest::newRow("TLS") << Kind::Tls;
+    }
+
+    /// As many as the installer's lanes. A request that waits for one of them has its idle time-out start only once
+    /// it has a connection.
+    void anHttp1HostGetsSixteenConnectionsAtMost()
+    {
+        QFETCH(Kind, kind);
+        CoreRig rig;
+        HTTP http(rig.clock, HostileServer::certificate());
+        HostileServer server(kind);
+        // Ten rounds of answers, of which the last few wait in the queue for longer than their idle time.
+        constexpr int count = 160;
+        const Bytes slow{.pieces = {{"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", 150ms}}};
+        server.script(QList<HostileServer::Answer>(count, slow));
+        std::vector<Task<HttpResponse>> calls;
+        for (int index = 0; index < count; ++index)
+            calls.push_back(http.data({.url = server.url("/thing"), .idleTimeout = 1s}, {}));
+        for (const HttpResponse &response : awaited(whenAll(std::move(calls), {})))
+            QCOMPARE(response.body, "ok");
+        QCOMPARE(server.requests(), count);
+        QCOMPARE(server.peakConnections(), 16);
+    }
 };
 
 QTEST_GUILESS_MAIN(HttpTest)

@@ -355,14 +355,20 @@ HostileServer::Answer HostileServer::next()
 void HostileServer::accept(qintptr descriptor)
 {
     ++m_connections;
+    m_peakConnections = std::max(m_peakConnections, ++m_openConnections);
+    const auto count = [this](QObject *socket) {
+        connect(socket, &QObject::destroyed, this, [this] { --m_openConnections; });
+    };
     if (m_kind == Kind::Plain) {
         auto *socket = new QTcpSocket(this);
+        count(socket);
         socket->setSocketDescriptor(descriptor);
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         new Http1(*this, socket);
         return;
     }
     auto *socket = new QSslSocket(this);
+    count(socket);
     socket->setSocketDescriptor(descriptor);
     connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();

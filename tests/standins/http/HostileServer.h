@@ -63,6 +63,8 @@ public:
     /// Requests whose head arrived, and connections accepted: HTTP/2 streams and connections alike.
     int requests() const { return m_requests; }
     int connections() const { return m_connections; }
+    /// The most connections that were open at one time.
+    int peakConnections() const { return m_peakConnections; }
 
 private:
     class Listener;
@@ -78,4 +80,6 @@ private:
     QList<Answer> m_script;
     int m_requests = 0;
     int m_connections = 0;
+    int m_openConnections = 0;
+    int m_peakConnections = 0;
 };
