@@ -4,12 +4,18 @@
 #include "app/Leftovers.h"
 #include "discord/DiscordApplication.h"
 
-AppServices::AppServices(platform::Platform &platform, Clock &clock, Endpoints addresses, const LogStore &log)
+AppServices::AppServices(platform::Platform &platform, Clock &clock, Endpoints endpoints, const LogStore &log)
+    : AppServices(platform, clock, std::move(endpoints), log, AppPaths(platform.system.applicationSupport))
+{
+}
+
+AppServices::AppServices(platform::Platform &platform, Clock &clock, Endpoints addresses, const LogStore &log,
+                         AppPaths dataFolder)
     : platform(platform)
     , clock(clock)
     , endpoints(std::move(addresses))
     , log(log)
-    , paths(platform.system.applicationSupport)
+    , paths(std::move(dataFolder))
     , settings(platform::openSettings())
     , http(clock)
     , keychain(*platform.secrets)

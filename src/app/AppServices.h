@@ -26,6 +26,9 @@ class AppDelegate;
 class AppServices {
 public:
     AppServices(platform::Platform &platform, Clock &clock, Endpoints endpoints, const LogStore &log);
+    /// Over a data folder that has been found already.
+    AppServices(platform::Platform &platform, Clock &clock, Endpoints endpoints, const LogStore &log,
+                AppPaths dataFolder);
     ~AppServices();
     Q_DISABLE_COPY_MOVE(AppServices)
 

@@ -29,7 +29,10 @@ int runWindow(int argc, char **argv)
     const QStringList arguments = QCoreApplication::arguments().mid(1);
 
     platform::Platform platform = platform::makeNative();
-    platform::SingleInstance instance(platform.system.applicationSupport + "/Oryn");
+    const LogStore log(writeToSystemLog);
+    // Finding the data folder changes nothing once an Oryn runs on it, which has found it already.
+    AppPaths paths(platform.system.applicationSupport);
+    platform::SingleInstance instance(paths.support());
     if (!instance.claimOrHandOver(arguments))
         return 0;
     SharedContext sharedContext;
@@ -45,9 +48,8 @@ int runWindow(int argc, char **argv)
     QObject::connect(platform.workspace.get(), &platform::Workspace::linkReceived, &delegate,
                      [&](const QString &link) { delegate.open({link}); });
 
-    const LogStore log(writeToSystemLog);
     SystemClock clock;
-    AppServices services(platform, clock, Endpoints::fromEnvironment(), log);
+    AppServices services(platform, clock, Endpoints::fromEnvironment(), log, std::move(paths));
     AppViews views(services, [&] { sharedContext.finish(); });
     QObject::connect(&instance, &platform::SingleInstance::argumentsReceived, &views.window(),
                      [&] { views.present(); });

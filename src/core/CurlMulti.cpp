@@ -5,6 +5,7 @@
 #include <climits>
 #include <curl/curl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <vector>
 
 namespace {
@@ -35,6 +36,16 @@ QByteArray localEndOf(int socket)
     return {};
 }
 
+/// All that `socket` is ready for, as libcurl takes it.
+int readinessOf(int socket)
+{
+    pollfd ready{.fd = socket, .events = POLLIN | POLLOUT, .revents = 0};
+    if (poll(&ready, 1, 0) <= 0)
+        return 0;
+    return ((ready.revents & (POLLIN | POLLHUP)) ? CURL_CSELECT_IN : 0)
+         | ((ready.revents & POLLOUT) ? CURL_CSELECT_OUT : 0) | ((ready.revents & POLLERR) ? CURL_CSELECT_ERR : 0);
+}
+
 void initialiseOnce()
 {
     // libcurl's global state must be made before any thread uses it, and only once.
@@ -55,6 +66,13 @@ CurlMulti::CurlMulti()
     curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
     curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &CurlMulti::onTimer);
     curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
+    // By default libcurl keeps four connections for each request in flight, and Oryn talks to more than ten hosts,
+    // one request after another: each host keeps a connection for its next request, the installer's host its lanes'.
+    // (7.16.3)
+    curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, 64L);
+    // As many HTTP/1.1 connections to one host as the installer has lanes; more requests wait in libcurl's queue for
+    // one of them. (7.30)
+    curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, 16L);
     m_timer.setSingleShot(true);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { act(CURL_SOCKET_TIMEOUT, 0); });
 }
@@ -80,8 +98,17 @@ void CurlMulti::sendsFrom(void *easy, const QByteArray &address, int port)
         found->second.end = endOf(address, port);
 }
 
-void CurlMulti::abort(void *easy, int code)
+void CurlMulti::abort(void *easy, int code, bool isSpoilt)
 {
+    const auto found = m_transfers.find(easy);
+    if (isSpoilt && found != m_transfers.end()) {
+        // libcurl closes a connection when the last request on it that forbids its reuse is over.
+        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+        for (const auto &[other, running] : m_transfers) {
+            if (!running.end.isEmpty() && running.end == found->second.end)
+                curl_easy_setopt(other, CURLOPT_FORBID_REUSE, 1L);
+        }
+    }
     end(easy, code);
 }
 
@@ -128,6 +155,10 @@ void CurlMulti::watch(int socket, int what)
 
 void CurlMulti::act(int socket, int events)
 {
+    // One notifier fires at a time, and a socket may be ready for more. libcurl told only that it may write would
+    // write on and fail, where an answer waits that says why.
+    if (socket != CURL_SOCKET_TIMEOUT)
+        events |= readinessOf(socket);
     int running = 0;
     curl_multi_socket_action(m_multi, socket, events, &running);
     collectEnded();

@@ -33,8 +33,9 @@ public:
     void sendsFrom(void *easy, const QByteArray &address, int port);
     /// Whether `easy` still runs. Once it doesn't, its end is on its way.
     bool isRunning(void *easy) const { return m_transfers.contains(easy); }
-    /// Stops `easy`, if it still runs, and has its transfer end with `code`, from the event loop.
-    void abort(void *easy, int code);
+    /// Stops `easy`, if it still runs, and has its transfer end with `code`, from the event loop. A connection that
+    /// `isSpoilt` takes no new request: it closes once the requests on it are over.
+    void abort(void *easy, int code, bool isSpoilt = false);
     /// Stops `easy` at once, if it is still running; its transfer isn't told.
     void remove(void *easy);
 

@@ -50,13 +50,56 @@ bool writeAll(int file, const QByteArray &bytes)
     return true;
 }
 
+/// The file that `replace` is to take the place of at `target`, which `path` leads to; nothing when there is none yet.
+/// Renaming over a device or a pipe would put a file in its place, and over a loop of links, in place of the link.
+std::optional<struct stat> replaceableFile(const QString &path, const QByteArray &target)
+{
+    struct stat status{};
+    errno = 0;
+    if (::stat(target.constData(), &status) != 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        throw FileError("save", path, lastError());
+    }
+    const auto notAFile = [&](const char *what) {
+        throw FileError("save", path, std::make_error_code(std::errc::invalid_argument),
+                        u"it is %1, not a file"_s.arg(QLatin1StringView(what)));
+    };
+    if (S_ISDIR(status.st_mode))
+        throw FileError("save", path, std::make_error_code(std::errc::is_a_directory));
+    if (S_ISFIFO(status.st_mode))
+        notAFile("a pipe");
+    if (S_ISSOCK(status.st_mode))
+        notAFile("a socket");
+    if (!S_ISREG(status.st_mode))
+        notAFile("a device");
+    // The system lets root write anything, but a file that its owner may not write was made read-only on purpose.
+    if (::access(target.constData(), W_OK) != 0)
+        throw FileError("save", path, lastError());
+    if ((status.st_mode & S_IWUSR) == 0)
+        throw FileError("save", path, std::make_error_code(std::errc::permission_denied));
+    return status;
+}
+
+/// Gives the new `file` the owner and group of the file that it replaces, as far as the process may: a user's file
+/// that root saves stays the user's, who can then save it again.
+void keepOwner(int file, const struct stat &existing)
+{
+    struct stat created{};
+    if (::fstat(file, &created) != 0 || (created.st_uid == existing.st_uid && created.st_gid == existing.st_gid))
+        return;
+    if (::fchown(file, existing.st_uid, existing.st_gid) != 0)
+        (void)::fchown(file, uid_t(-1), existing.st_gid);
+}
+
 constexpr qsizetype randomDigits = 16;
 constexpr QLatin1StringView temporaryStart(".oryn-");
 
 } // namespace
 
-FileError::FileError(const QString &action, const QString &path, std::error_code code)
-    : Error(u"Couldn't %1 %2 (%3)."_s.arg(action, QFileInfo(path).fileName(), QString::fromStdString(code.message())))
+FileError::FileError(const QString &action, const QString &path, std::error_code code, const QString &reason)
+    : Error(u"Couldn't %1 %2 (%3)."_s.arg(action, QFileInfo(path).fileName(),
+                                          reason.isEmpty() ? QString::fromStdString(code.message()) : reason))
     , path(path)
     , code(code)
 {
@@ -76,22 +119,23 @@ std::optional<QByteArray> Files::read(const QString &path)
     throw FileError("read", path, lastError());
 }
 
-void Files::replace(const QString &path, const QByteArray &bytes)
+void Files::replace(const QString &path, const QByteArray &bytes, NewFile newFile)
 {
     const QByteArray target = QFile::encodeName(linkedFile(path));
     const QByteArray temporary = QFile::encodeName(temporaryFor(QFile::decodeName(target)));
-    errno = 0;
-    struct stat existing{};
-    const bool exists = ::stat(target.constData(), &existing) == 0;
-    if (exists && ::access(target.constData(), W_OK) != 0)
-        throw FileError("save", path, lastError());
+    const std::optional<struct stat> existing = replaceableFile(path, target);
     // Nobody else may read the new file before it has the old one's permissions.
-    const int file = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
+    const mode_t mode = existing || newFile == NewFile::Private ? 0600 : 0666;
+    errno = 0;
+    const int file = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (file < 0)
         throw FileError("save", path, lastError());
 
+    if (existing)
+        keepOwner(file, *existing);
+    // After the owner, whose change may clear the set-id bits.
     bool done =
-        (!exists || ::fchmod(file, existing.st_mode & 07777) == 0) && writeAll(file, bytes) && ::fsync(file) == 0;
+        (!existing || ::fchmod(file, existing->st_mode & 07777) == 0) && writeAll(file, bytes) && ::fsync(file) == 0;
     std::error_code code = done ? std::error_code() : lastError();
     if (::close(file) != 0 && done) {
         done = false;

@@ -12,10 +12,14 @@ namespace Files {
 /// Nothing when there is no such file; a file that is there and can't be read is a failure.
 std::optional<QByteArray> read(const QString &path);
 
+/// Who may read a file that `replace` creates: whoever the umask lets, or its owner alone, as for a secret.
+enum class NewFile { Shared, Private };
+
 /// Writes a temporary file beside `path` and renames it, so that a reader, or a crash, finds the old file or the new
 /// one and never a part. The folder must exist. Like an editor, it replaces the file that a link leads to, keeps the
-/// file's permissions and refuses a file that its owner made read-only.
-void replace(const QString &path, const QByteArray &bytes);
+/// file's permissions and, where the process may set it, its owner, and refuses a file that its owner made read-only.
+/// A link that leads round in a loop, or to anything but a file, such as a device or a pipe, is refused too.
+void replace(const QString &path, const QByteArray &bytes, NewFile newFile = NewFile::Shared);
 
 /// A fresh name beside `path` for what is to take its place: ".oryn-", 16 random hexadecimal digits, "-" and the
 /// file's name, shortened in its middle where it is long, so that it keeps its ending. Nobody else would name a file
@@ -63,8 +67,8 @@ bool linkStaysInside(const QString &target, qsizetype depth);
 /// A failed file operation, with the system's reason for callers that tell one from another.
 class FileError : public Error {
 public:
-    /// `action` completes "Couldn't …", as in "save".
-    FileError(const QString &action, const QString &path, std::error_code code);
+    /// `action` completes "Couldn't …", as in "save". `reason` stands in for the system's text of `code`.
+    FileError(const QString &action, const QString &path, std::error_code code, const QString &reason = {});
 
     QString path;
     std::error_code code;

@@ -71,8 +71,8 @@ HttpExchange::HttpExchange(CurlMulti &multi, const HttpRequest &request, const B
     if (!m_easy)
         throw std::bad_alloc();
     m_idle.setSingleShot(true);
+    m_idle.setInterval(request.idleTimeout);
     QObject::connect(&m_idle, &QTimer::timeout, [this] { fail(HttpError::Code::TimedOut); });
-    m_idle.start(request.idleTimeout);
     configure(request, settings);
     m_multi.add(m_easy, this);
 }
@@ -92,6 +92,13 @@ void HttpExchange::configure(const HttpRequest &request, const Settings &setting
     // The system's proxy settings have never applied to Oryn.
     set(CURLOPT_PROXY, "");
     set(CURLOPT_NOSIGNAL, 1L);
+    // A request that ends while its host's name is looked up leaves the lookup to end by itself, which takes as long
+    // as the system's name servers say, in place of waiting for it on the event loop. (7.87)
+    set(CURLOPT_QUICK_EXIT, 1L);
+    // A request to a host whose connection is still being made waits to see whether it can share it, as HTTP/2 does,
+    // in place of making one of its own. Only https offers HTTP/2. (7.43)
+    if (request.url.scheme() == "https")
+        set(CURLOPT_PIPEWAIT, 1L);
     // Unpacked here, where a packed body that ends early is caught: libcurl takes it for whole.
     set(CURLOPT_HTTP_CONTENT_DECODING, 0L);
     set(CURLOPT_TIMEOUT_MS, long(std::max<qint64>(request.totalTimeout.count(), 1)));
@@ -111,6 +118,12 @@ void HttpExchange::configure(const HttpRequest &request, const Settings &setting
     set(CURLOPT_WRITEDATA, this);
     set(CURLOPT_PREREQFUNCTION, &HttpExchange::onSend);
     set(CURLOPT_PREREQDATA, this);
+    // What a request does first once it leaves the queue for a connection: looks up its host's name, makes a socket,
+    // or, on a connection that it is given, sends. (7.59, 7.16, 7.80)
+    set(CURLOPT_RESOLVER_START_FUNCTION, &HttpExchange::onLookup);
+    set(CURLOPT_RESOLVER_START_DATA, this);
+    set(CURLOPT_SOCKOPTFUNCTION, &HttpExchange::onSocket);
+    set(CURLOPT_SOCKOPTDATA, this);
 
     const bool hasBody = request.method != "GET" && request.method != "HEAD";
     if (request.method == "HEAD") {
@@ -151,9 +164,29 @@ void HttpExchange::configure(const HttpRequest &request, const Settings &setting
     set(CURLOPT_HTTPHEADER, headers);
 }
 
+int HttpExchange::onLookup(void *, void *, void *self)
+{
+    static_cast<HttpExchange *>(self)->beginWaiting();
+    return 0;
+}
+
+int HttpExchange::onSocket(void *self, int, int)
+{
+    static_cast<HttpExchange *>(self)->beginWaiting();
+    return CURL_SOCKOPT_OK;
+}
+
+void HttpExchange::beginWaiting()
+{
+    // A request that waits for a connection to the host waits for the others, and not for the server.
+    if (!std::exchange(m_isUnderway, true))
+        m_idle.start();
+}
+
 int HttpExchange::onSend(void *self, char *, char *localAddress, int, int localPort)
 {
     auto &exchange = *static_cast<HttpExchange *>(self);
+    exchange.beginWaiting();
     exchange.m_multi.sendsFrom(exchange.m_easy, localAddress, localPort);
     if (exchange.m_sends == exchange.m_mostSends) {
         // libcurl would send it once more, because the connection closed before any byte of the answer.
@@ -270,7 +303,7 @@ size_t HttpExchange::onBody(char *data, size_t size, size_t count, void *self)
 void HttpExchange::afterTurn(bool connectionMoved)
 {
     // Any byte counts, headers that trickle in too.
-    if (connectionMoved || !m_unread.isEmpty())
+    if (m_isUnderway && (connectionMoved || !m_unread.isEmpty()))
         m_idle.start();
     deliver();
     if (std::exchange(m_isPaused, false)) {
@@ -319,7 +352,9 @@ void HttpExchange::fail(HttpError::Code code)
     if (!m_multi.isRunning(m_easy))
         return;
     m_failure = std::make_exception_ptr(HttpError(code));
-    m_multi.abort(m_easy, CURLE_ABORTED_BY_CALLBACK);
+    // A server that went quiet on a connection may never speak on it again. libcurl keeps an HTTP/2 connection
+    // whose stream it was told to stop, and would hand it the next request, and the retry.
+    m_multi.abort(m_easy, CURLE_ABORTED_BY_CALLBACK, code == HttpError::Code::TimedOut);
 }
 
 Task<HttpResponse> HttpExchange::response(CancelToken cancel)

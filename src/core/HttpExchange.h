@@ -31,12 +31,15 @@ private:
     static size_t onHeader(char *data, size_t size, size_t count, void *self);
     static size_t onBody(char *data, size_t size, size_t count, void *self);
     static int onSend(void *self, char *, char *localAddress, int, int localPort);
+    static int onLookup(void *, void *, void *self);
+    static int onSocket(void *self, int, int);
 
     void configure(const HttpRequest &request, const Settings &settings);
     bool takeHeader(QByteArrayView line);
     void takeField(const QByteArray &name, const QByteArray &value);
     void endHead();
     bool cameOnKeptConnection() const;
+    void beginWaiting();
     void afterTurn(bool connectionMoved) override;
     void ended(int code) override;
     void deliver();
@@ -72,6 +75,8 @@ private:
     std::unique_ptr<PackedBody> m_packed;
 
     QTimer m_idle;
+    /// Whether the request has left libcurl's queue for a connection, and its idle time runs.
+    bool m_isUnderway = false;
     Event m_ended;
     int m_code = 0;
     std::exception_ptr m_failure;

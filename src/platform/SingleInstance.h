@@ -9,17 +9,18 @@ class QLocalSocket;
 
 namespace platform {
 
-/// Keeps two Oryns from writing one data folder: the first holds a lock, and later ones hand it their arguments.
+/// Keeps two Oryns from writing one data folder: the first holds a lock in it, and later ones hand it their arguments.
+/// The lock is in the folder itself, so it holds for every start on the folder, whatever session it comes from.
 class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
-    /// `dataFolder` only names the lock; it need not exist and isn't created.
+    /// `dataFolder` must exist.
     explicit SingleInstance(const QString &dataFolder);
     ~SingleInstance() override;
 
     /// True when this is the first instance; false when the first has taken `arguments` and this one should exit.
-    /// Throws `std::runtime_error` when it can be neither.
+    /// Throws `std::runtime_error` when it can be neither, as when the first runs where this start can't reach it.
     bool claimOrHandOver(const QStringList &arguments);
 
 signals:
@@ -27,8 +28,11 @@ signals:
     void argumentsReceived(const QStringList &arguments);
 
 private:
+    enum class HandOver { Done, Unreachable, Again };
+
     bool claim(const QString &path);
-    static bool handOver(const QString &path, const QStringList &arguments);
+    void listen(const QString &path);
+    static HandOver handOver(const QString &path, const QStringList &arguments);
     void receive(QLocalSocket *socket);
 
     QString m_dataFolder;

@@ -1,12 +1,18 @@
+#include "core/Files.h"
 #include "standins/world/DemoSeed.h"
 #include "standins/world/World.h"
 #include "support/Await.h"
 #include "support/Scratch.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -45,6 +51,32 @@ bool showsWindow(const QProcess &process)
 {
     const QRegularExpression listed(QString(" %1 .* Oryn$").arg(process.processId()));
     return eventually([&] { return !run("wmctrl", {"-lp"}).lines.filter(listed).isEmpty(); });
+}
+
+void backdate(const QString &path, Duration age)
+{
+    QFile file(path);
+    const QDateTime then = QDateTime::currentDateTimeUtc().addMSecs(-std::chrono::milliseconds(age).count());
+    QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Append) && file.setFileTime(then, QFile::FileModificationTime));
+}
+
+/// Each entry below the folders, with its content and the time it was last written.
+QStringList stateBelow(const QStringList &folders)
+{
+    QStringList state;
+    const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QString &folder : folders)
+        for (QDirIterator entries(folder, everything, QDirIterator::Subdirectories); entries.hasNext();) {
+            const QFileInfo entry = entries.nextFileInfo();
+            state << u"%1 %2 %3"_s.arg(entry.filePath())
+                         .arg(entry.lastModified().toMSecsSinceEpoch())
+                         .arg(entry.isFile()
+                                  ? QCryptographicHash::hash(contentOf(entry.filePath()), QCryptographicHash::Sha1)
+                                        .toHex()
+                                  : "-");
+        }
+    state.sort();
+    return state;
 }
 
 } // namespace
@@ -184,6 +216,49 @@ private slots:
         QCOMPARE(odd.lines.count("  place: - universe: 5000000000 accessCode: no parsed: false"), 20);
         QCOMPARE(odd.lines.last(), "request failed");
         QCOMPARE(odd.status, 0);
+    }
+
+    void aStartFromAnotherSessionTouchesNothingOfTheFirst()
+    {
+        const World world(World::Keychain::Real);
+        const QString data = world.platform.system.applicationSupport + "/Oryn";
+        // Gone once the first start has looked through the data folder.
+        const QString cutOff = Files::temporaryFor(data + "/accounts.json");
+        writeFile(cutOff, "[");
+        backdate(cutOff, 1h);
+        QProcess first;
+        first.start(built("oryn"), {});
+        QVERIFY(showsWindow(first));
+        QVERIFY(eventually([&] { return !QFile::exists(cutOff); }));
+        // What the first is still writing, as a later start's sweep would see it.
+        const QString writing = Files::temporaryFor(data + "/accounts.json");
+        writeFile(writing, "[]");
+        backdate(writing, 30s);
+        const QStringList oryns{data,
+                                QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Oryn"};
+        const QStringList before = stateBelow(oryns);
+
+        const QTemporaryDir runtime;
+        for (const bool ownRuntimeFolder : {true, false}) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            if (ownRuntimeFolder)
+                environment.insert("XDG_RUNTIME_DIR", runtime.path());
+            else
+                environment.remove("XDG_RUNTIME_DIR");
+            QProcess second;
+            second.setProcessEnvironment(environment);
+            second.start(built("oryn"), {RobloxJoinTarget::place(1).deepLink()});
+            const Output output = outputOf(second);
+            QCOMPARE(stateBelow(oryns), before);
+            QVERIFY2(output.errors.endsWith("oryn: Oryn is already running on the data folder " + data.toUtf8()
+                                            + ", in a session that this start can't reach.\n"),
+                     output.errors.constData());
+            QCOMPARE(output.status, 1);
+        }
+
+        QCOMPARE(first.state(), QProcess::Running);
+        QCOMPARE(run("wmctrl", {"-F", "-c", "Oryn"}).status, 0);
+        QCOMPARE(outputOf(first).status, 0);
     }
 
     void closingTheWindowQuitsAndLeavesTheGameRunning()

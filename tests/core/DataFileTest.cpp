@@ -10,6 +10,9 @@
 #include <QTest>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -104,6 +107,85 @@ private slots:
         QCOMPARE(contentOf(real), "new");
         QCOMPARE(QFile::permissions(real) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), permissions);
         QCOMPARE(filesBelow(folder.path()).keys(), (QStringList{QString(250, 'b'), "list.json", "real/list.json"}));
+    }
+
+    void whatIsNoFileIsNeverReplaced_data()
+    {
+        QTest::addColumn<QString>("made");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a pipe") << "pipe" << "it is a pipe, not a file";
+        QTest::newRow("a device") << "device" << "it is a device, not a file";
+        QTest::newRow("a loop of links") << "loop" << "Too many levels of symbolic links";
+        QTest::newRow("a link to itself") << "self" << "Too many levels of symbolic links";
+    }
+
+    void whatIsNoFileIsNeverReplaced()
+    {
+        QFETCH(QString, made);
+        QFETCH(QString, reason);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("list.json");
+        const QString target = folder.filePath("target");
+        const QByteArray native = QFile::encodeName(target);
+        if (made == "pipe") {
+            QVERIFY(mkfifo(native.constData(), 0600) == 0);
+        } else if (made == "device") {
+            // Only root may make one, and only a link of root's would lead to the system's own.
+            if (mknod(native.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+                QVERIFY(QFile::link("/dev/null", target));
+        } else {
+            QVERIFY(QFile::link(made == "loop" ? path : target, target));
+        }
+        QVERIFY(QFile::link(target, path));
+        const auto entries = [&] {
+            QStringList described;
+            for (const QFileInfo &entry :
+                 QDir(folder.path())
+                     .entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+                struct stat status{};
+                lstat(QFile::encodeName(entry.filePath()).constData(), &status);
+                described << u"%1 %2 %3"_s.arg(entry.fileName()).arg(status.st_mode).arg(entry.symLinkTarget());
+            }
+            return described;
+        };
+        const QStringList before = entries();
+
+        QString error;
+        try {
+            Files::replace(path, "[]");
+        } catch (const FileError &failure) {
+            error = errorText(failure);
+        }
+        QCOMPARE(error, u"Couldn't save list.json (%1)."_s.arg(reason));
+        QCOMPARE(entries(), before);
+    }
+
+    /// Root may write any file, but its owner made this one read-only on purpose.
+    void aReadOnlyFileIsKept()
+    {
+        const QTemporaryDir folder;
+        const QString kept = folder.filePath("kept.json");
+        writeFile(kept, "kept");
+        QVERIFY(QFile::setPermissions(kept, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY_THROWS_EXCEPTION(FileError, Files::replace(kept, "lost"));
+        QCOMPARE(contentOf(kept), "kept");
+    }
+
+    /// As when root saves a user's file in the user's home folder: the user can save it again.
+    void aReplacedFileKeepsItsOwner()
+    {
+        if (geteuid() != 0)
+            QSKIP("Only root may give a file to another user.");
+        const QTemporaryDir folder;
+        const QString users = folder.filePath("users.json");
+        writeFile(users, "old");
+        QVERIFY(chown(QFile::encodeName(users).constData(), 65534, 65533) == 0);
+        Files::replace(users, "new");
+        struct stat status{};
+        QVERIFY(stat(QFile::encodeName(users).constData(), &status) == 0);
+        QCOMPARE(std::pair(status.st_uid, status.st_gid), std::pair(uid_t(65534), gid_t(65533)));
+        QCOMPARE(status.st_mode & 07777, 0644U);
+        QCOMPARE(contentOf(users), "new");
     }
 
     void aFailedSaveLeavesTheOldFileWhole()

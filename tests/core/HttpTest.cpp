@@ -1,9 +1,12 @@
 #include "standins/http/HostileServer.h"
+#include "standins/http/SilentNameServer.h"
 #include "standins/http/StandInServer.h"
 #include "support/Await.h"
 #include "support/CoreRig.h"
 #include "support/Scratch.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <zlib.h>
 
 namespace {
@@ -345,6 +348,107 @@ const std::map<QByteArray, Hostile> &hostileServers()
     return cases;
 }
 
+/// Servers that leave a connection unfit for more: whatever the first request got, the next goes on a new one.
+const std::map<QByteArray, Hostile> &brokenConnections()
+{
+    const QString timedOut = "The request timed out.";
+    static const std::map<QByteArray, Hostile> cases{
+        {"silent", {Kind::Plain, thrice(Move::Silence), timedOut, 3, "GET", 300ms}},
+        {"TLS, silent", {Kind::Tls, thrice(Move::Silence), timedOut, 3, "GET", 300ms}},
+        {"HTTP/2, silent", {Kind::Http2, thrice(Move::Silence), timedOut, 3, "GET", 300ms}},
+        {"HTTP/2, silent to a POST", {Kind::Http2, {Move::Silence}, timedOut, 1, "POST", 300ms}},
+        {"HTTP/2, a head of 140 KB", {Kind::Http2, thrice(Move::HugeHead), "The network connection was lost.", 3}},
+    };
+    return cases;
+}
+
+void checkHostile(const Hostile &hostile)
+{
+    CoreRig rig;
+    HTTP http(rig.clock, HostileServer::certificate());
+    HostileServer server(hostile.kind, hostile.defaultPort ? 80 : 0);
+    if (!server.isListening())
+        QSKIP("Port 80 of loopback is taken, or not open to this user.");
+    const auto outcomeOf = [&](HttpRequest request, bool streamed = false) {
+        QByteArray received;
+        std::optional<qint64> announced;
+        const BodySink sink{.begin =
+                                [&](std::optional<qint64> length) {
+                                    received.clear();
+                                    announced = length;
+                                },
+                            .write = [&](const QByteArray &piece) { received += piece; }};
+        try {
+            const HttpResponse response = awaited(streamed ? http.stream(request, sink, {}) : http.data(request, {}));
+            const QByteArray body = streamed && response.isSuccess() ? received : response.body;
+            const QString link = QString::fromLatin1(response.header("link").value_or(""));
+            QString outcome = (QString::number(response.status) + ' ' + body + ' ' + link).trimmed();
+            // A length that isn't the body's misleads whoever reads it.
+            const QByteArray given = response.header("content-length").value_or("");
+            for (const auto length : {announced, given.isEmpty() ? std::nullopt : std::optional(given.toLongLong())}) {
+                if (length && *length != body.size() && request.method != "HEAD")
+                    outcome += " (length " + QString::number(*length) + ')';
+            }
+            return outcome;
+        } catch (const HttpError &error) {
+            return errorText(error);
+        }
+    };
+    if (hostile.reused)
+        QCOMPARE(outcomeOf({.url = server.url("/first")}), "200 ok");
+    server.script(hostile.script);
+
+    HttpRequest request{.url = server.url("/thing"),
+                        .method = hostile.method,
+                        .idleTimeout = hostile.idle,
+                        .largestBody = hostile.largestBody};
+    if (hostile.method == "POST")
+        request.setJson(QJsonObject{{"friend", 7}});
+    QCOMPARE(outcomeOf(request, hostile.streamed), hostile.outcome.trimmed());
+    QCOMPARE(server.requests() - int(hostile.reused), hostile.requests);
+    if (!hostile.target.isEmpty())
+        QCOMPARE(server.targets().last(), hostile.target);
+    if (hostile.connections > 0)
+        QCOMPARE(server.connections(), hostile.connections);
+
+    // Whatever happened before, the next request gets its answer without waiting.
+    QCOMPARE(outcomeOf({.url = server.url("/next"), .idleTimeout = 5s}), "200 ok");
+}
+
+/// An answer, as its status and body, or the failure's text.
+QString outcomeOf(Task<HttpResponse> call)
+{
+    try {
+        const HttpResponse response = awaited(std::move(call));
+        return QString::number(response.status) + ' ' + response.body;
+    } catch (const HttpError &error) {
+        return errorText(error);
+    }
+}
+
+/// The longest that the event loop went without a turn, by a timer that wants one every 5 ms.
+class LoopGaps {
+public:
+    LoopGaps()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { m_worst = std::max(m_worst, m_since.restart()); });
+        m_since.start();
+        m_timer.start(5);
+    }
+
+    qint64 worstMilliseconds() const { return std::max(m_worst, m_since.elapsed()); }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_since;
+    qint64 m_worst = 0;
+};
+
+qsizetype threadCount()
+{
+    return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
 } // namespace
 
 class HttpTest : public QObject {
@@ -662,58 +766,20 @@ private slots:
     void aHostileServerGivesAWholeAnswerOrAnError()
     {
         QFETCH(QByteArray, name);
-        const Hostile &hostile = hostileServers().at(name);
-        CoreRig rig;
-        HTTP http(rig.clock, HostileServer::certificate());
-        HostileServer server(hostile.kind, hostile.defaultPort ? 80 : 0);
-        if (!server.isListening())
-            QSKIP("Port 80 of loopback is taken, or not open to this user.");
-        const auto outcomeOf = [&](HttpRequest request, bool streamed = false) {
-            QByteArray received;
-            std::optional<qint64> announced;
-            const BodySink sink{.begin =
-                                    [&](std::optional<qint64> length) {
-                                        received.clear();
-                                        announced = length;
-                                    },
-                                .write = [&](const QByteArray &piece) { received += piece; }};
-            try {
-                const HttpResponse response =
-                    awaited(streamed ? http.stream(request, sink, {}) : http.data(request, {}));
-                const QByteArray body = streamed && response.isSuccess() ? received : response.body;
-                const QString link = QString::fromLatin1(response.header("link").value_or(""));
-                QString outcome = (QString::number(response.status) + ' ' + body + ' ' + link).trimmed();
-                // A length that isn't the body's misleads whoever reads it.
-                const QByteArray given = response.header("content-length").value_or("");
-                for (const auto length :
-                     {announced, given.isEmpty() ? std::nullopt : std::optional(given.toLongLong())}) {
-                    if (length && *length != body.size() && request.method != "HEAD")
-                        outcome += " (length " + QString::number(*length) + ')';
-                }
-                return outcome;
-            } catch (const HttpError &error) {
-                return errorText(error);
-            }
-        };
-        if (hostile.reused)
-            QCOMPARE(outcomeOf({.url = server.url("/first")}), "200 ok");
-        server.script(hostile.script);
+        checkHostile(hostileServers().at(name));
+    }
 
-        HttpRequest request{.url = server.url("/thing"),
-                            .method = hostile.method,
-                            .idleTimeout = hostile.idle,
-                            .largestBody = hostile.largestBody};
-        if (hostile.method == "POST")
-            request.setJson(QJsonObject{{"friend", 7}});
-        QCOMPARE(outcomeOf(request, hostile.streamed), hostile.outcome.trimmed());
-        QCOMPARE(server.requests() - int(hostile.reused), hostile.requests);
-        if (!hostile.target.isEmpty())
-            QCOMPARE(server.targets().last(), hostile.target);
-        if (hostile.connections > 0)
-            QCOMPARE(server.connections(), hostile.connections);
+    void aConnectionThatFailedTakesNoNewRequest_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        for (const auto &[name, hostile] : brokenConnections())
+            QTest::newRow(name.constData()) << name;
+    }
 
-        // Whatever happened before, the next request gets its answer without waiting.
-        QCOMPARE(outcomeOf({.url = server.url("/next"), .idleTimeout = 5s}), "200 ok");
+    void aConnectionThatFailedTakesNoNewRequest()
+    {
+        QFETCH(QByteArray, name);
+        checkHostile(brokenConnections().at(name));
     }
 
     void aLargeBodyComesWhole_data()
@@ -760,6 +826,126 @@ private slots:
         QVERIFY(eventually([&] { return rig.server.heldCount() == 16; }));
         rig.server.release();
         QCOMPARE(awaited(whenAll(std::move(calls), {})).back()["ok"].flag(), true);
+    }
+
+    void aNameServerThatNeverAnswersHoldsNothingUp_data()
+    {
+        QTest::addColumn<QByteArray>("end");
+        for (const char *end : {"cancelled", "HTTP destroyed", "idle time-out", "total time-out"})
+            QTest::newRow(end) << QByteArray(end);
+    }
+
+    /// As on a laptop whose network changed: a request that ends while its host's name is being looked up.
+    void aNameServerThatNeverAnswersHoldsNothingUp()
+    {
+        QFETCH(QByteArray, end);
+        const SilentNameServer names;
+        if (!names.whyNot().isEmpty())
+            QSKIP(qPrintable("This needs a name server of its own, in a mount namespace: " + names.whyNot()));
+        CoreRig rig;
+        auto http = std::make_unique<HTTP>(rig.clock);
+        const qsizetype threads = threadCount();
+        HttpRequest request{.url = QUrl("http://quiet.example/thing")};
+        if (end == "idle time-out")
+            request.idleTimeout = 300ms;
+        if (end == "total time-out")
+            request.totalTimeout = 300ms;
+        CancelSource caller;
+        auto call = http->data(request, caller.token());
+        QVERIFY(eventually([&] { return names.queries() > 0; }));
+
+        const LoopGaps gaps;
+        if (end == "cancelled")
+            caller.cancel();
+        if (end == "HTTP destroyed")
+            http.reset();
+        QCOMPARE(failureOf(std::move(call)), end.endsWith("time-out") ? "The request timed out." : "(cancelled)");
+        QVERIFY2(gaps.worstMilliseconds() < 50, qPrintable(QString::number(gaps.worstMilliseconds()) + " ms"));
+        // The lookups give up by themselves soon after, and leave no thread behind.
+        QVERIFY(eventually([&] { return threadCount() <= threads; }, 10s));
+    }
+
+    void anEarlyRefusalOfAnUploadIsTheAnswer_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<qsizetype>("size");
+        for (const auto &[kind, name] : {std::pair{Kind::Plain, "HTTP/1.1"}, {Kind::Tls, "TLS"}}) {
+            QTest::addRow("%s, 1 MB", name) << kind << qsizetype(1'000'000);
+            QTest::addRow("%s, 20 MB", name) << kind << qsizetype(20'000'000);
+        }
+    }
+
+    /// A server may answer a request before it has read its body, and close the connection on the rest.
+    void anEarlyRefusalOfAnUploadIsTheAnswer()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(qsizetype, size);
+        CoreRig rig;
+        HTTP http(rig.clock, HostileServer::certificate());
+        HostileServer server(kind);
+        const HttpRequest upload{.url = server.url("/upload"), .method = "POST", .body = QByteArray(size, 'u')};
+        for (int round = 0; round < 60; ++round) {
+            server.script({Move::RefuseUpload});
+            QCOMPARE(outcomeOf(http.data(upload, {})), "413 too much");
+        }
+        QCOMPARE(server.requests(), 60);
+    }
+
+    /// Oryn talks to more than ten hosts, one after another.
+    void aConnectionIsKeptForEachHost()
+    {
+        CoreRig rig;
+        HTTP http(rig.clock, HostileServer::certificate());
+        std::vector<std::unique_ptr<HostileServer>> servers;
+        for (int index = 0; index < 12; ++index)
+            servers.push_back(std::make_unique<HostileServer>(Kind::Tls));
+        for (int round = 0; round < 3; ++round) {
+            for (const auto &server : servers)
+                QCOMPARE(outcomeOf(http.data({.url = server->url("/thing")}, {})), "200 ok");
+        }
+        for (const auto &server : servers)
+            QCOMPARE(server->connections(), 1);
+    }
+
+    void aBurstToAnHttp2HostSharesOneConnection()
+    {
+        CoreRig rig;
+        HTTP http(rig.clock, HostileServer::certificate());
+        HostileServer server(Kind::Http2);
+        std::vector<Task<HttpResponse>> calls;
+        for (int index = 0; index < 50; ++index)
+            calls.push_back(http.data({.url = server.url("/thing")}, {}));
+        for (const HttpResponse &response : awaited(whenAll(std::move(calls), {})))
+            QCOMPARE(response.body, "ok");
+        QCOMPARE(server.connections(), 1);
+    }
+
+    void anHttp1HostGetsSixteenConnectionsAtMost_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("HTTP/1.1") << Kind::Plain;
+        QTest::newRow("TLS") << Kind::Tls;
+    }
+
+    /// As many as the installer's lanes. A request that waits for one of them has its idle time-out start only once
+    /// it has a connection.
+    void anHttp1HostGetsSixteenConnectionsAtMost()
+    {
+        QFETCH(Kind, kind);
+        CoreRig rig;
+        HTTP http(rig.clock, HostileServer::certificate());
+        HostileServer server(kind);
+        // Ten rounds of answers, of which the last few wait in the queue for longer than their idle time.
+        constexpr int count = 160;
+        const Bytes slow{.pieces = {{"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", 150ms}}};
+        server.script(QList<HostileServer::Answer>(count, slow));
+        std::vector<Task<HttpResponse>> calls;
+        for (int index = 0; index < count; ++index)
+            calls.push_back(http.data({.url = server.url("/thing"), .idleTimeout = 1s}, {}));
+        for (const HttpResponse &response : awaited(whenAll(std::move(calls), {})))
+            QCOMPARE(response.body, "ok");
+        QCOMPARE(server.requests(), count);
+        QCOMPARE(server.peakConnections(), 16);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <array>
 
 using platform::SingleInstance;
@@ -15,8 +16,13 @@ int runInstance(const QString &dataFolder, const QStringList &arguments)
 {
     const auto print = [](const QString &line) { QTextStream(stdout) << line << Qt::endl; };
     SingleInstance instance(dataFolder);
-    if (!instance.claimOrHandOver(arguments))
-        return 0;
+    try {
+        if (!instance.claimOrHandOver(arguments))
+            return 0;
+    } catch (const std::exception &error) {
+        QTextStream(stderr) << error.what() << Qt::endl;
+        return 1;
+    }
     print("first " + arguments.join(' '));
     QObject::connect(&instance, &SingleInstance::argumentsReceived,
                      [&](const QStringList &received) { print("handed " + received.join(' ')); });
@@ -34,6 +40,15 @@ void stop(QProcess &process)
     process.waitForFinished();
 }
 
+/// A data folder of its own for each test.
+QString dataFolder(const QString &name)
+{
+    static const QTemporaryDir base;
+    const QString folder = base.filePath(name);
+    QDir().mkpath(folder);
+    return folder;
+}
+
 } // namespace
 
 class SingleInstanceTest : public QObject {
@@ -42,24 +57,61 @@ class SingleInstanceTest : public QObject {
 private slots:
     void aSecondStartHandsOverItsArguments()
     {
-        SingleInstance first("/data/one");
+        SingleInstance first(dataFolder("one"));
         QVERIFY(first.claimOrHandOver({}));
         const QSignalSpy received(&first, &SingleInstance::argumentsReceived);
 
+        // The same folder, through the link that a move of the folder leaves.
+        const QString link = dataFolder("other") + "/older";
+        QVERIFY(QFile::link("../one", link));
         const QStringList arguments{"roblox-player:1+a:%2Fb ü\n", "", QString(100'000, 'x')};
         QProcess second;
-        startInstance(second, "/data/other/../one/", arguments);
+        startInstance(second, link + '/', arguments);
         QVERIFY(eventually([&] { return second.state() == QProcess::NotRunning; }));
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(received.size(), 1);
         QCOMPARE(received[0][0].toStringList(), arguments);
 
-        QVERIFY(SingleInstance("/data/other").claimOrHandOver({}));
+        QVERIFY(SingleInstance(dataFolder("other")).claimOrHandOver({}));
+    }
+
+    void aStartFromAnotherSessionLeavesTheFolderAlone_data()
+    {
+        QTest::addColumn<bool>("ownRuntimeFolder");
+        QTest::newRow("a runtime folder of its own") << true;
+        QTest::newRow("none") << false;
+    }
+
+    void aStartFromAnotherSessionLeavesTheFolderAlone()
+    {
+        QFETCH(bool, ownRuntimeFolder);
+        const QString folder = dataFolder("sessions");
+        SingleInstance first(folder);
+        QVERIFY(first.claimOrHandOver({}));
+        const QSignalSpy received(&first, &SingleInstance::argumentsReceived);
+
+        const QTemporaryDir runtime;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (ownRuntimeFolder)
+            environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        else
+            environment.remove("XDG_RUNTIME_DIR");
+        QProcess second;
+        second.setProcessEnvironment(environment);
+        startInstance(second, folder, {"roblox-player:1"});
+        QVERIFY(eventually([&] { return second.state() == QProcess::NotRunning; }));
+        QCOMPARE(second.readAllStandardOutput(), "");
+        const QByteArray errors = second.readAllStandardError();
+        QVERIFY2(errors.contains("Oryn is already running on the data folder " + folder.toUtf8()
+                                 + ", in a session that this start can't reach.\n"),
+                 errors.constData());
+        QCOMPARE(second.exitCode(), 1);
+        QCOMPARE(received.size(), 0);
     }
 
     void onlyThisUserCanReachIt()
     {
-        SingleInstance first("/data/private");
+        SingleInstance first(dataFolder("private"));
         QVERIFY(first.claimOrHandOver({}));
         const auto entries =
             QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).entryInfoList({".oryn-*"}, QDir::System | QDir::Hidden);
@@ -70,8 +122,9 @@ private slots:
     void ofStartsAtOnceOneWinsAndNoArgumentIsLost()
     {
         std::array<QProcess, 6> starts;
+        const QString folder = dataFolder("race");
         for (int number = 0; QProcess & start : starts)
-            startInstance(start, "/data/race", {QString::number(number++)});
+            startInstance(start, folder, {QString::number(number++)});
 
         QByteArray output;
         QVERIFY(eventually([&] {
@@ -87,16 +140,17 @@ private slots:
 
     void aCrashLeavesNothingInTheWay()
     {
+        const QString folder = dataFolder("crash");
         QProcess crashed;
-        startInstance(crashed, "/data/crash");
+        startInstance(crashed, folder);
         QVERIFY(crashed.waitForReadyRead(60'000));
         stop(crashed);
 
-        SingleInstance next("/data/crash");
+        SingleInstance next(folder);
         QVERIFY(next.claimOrHandOver({}));
         const QSignalSpy received(&next, &SingleInstance::argumentsReceived);
         QProcess third;
-        startInstance(third, "/data/crash");
+        startInstance(third, folder);
         QVERIFY(eventually([&] { return third.state() == QProcess::NotRunning; }));
         QCOMPARE(received.size(), 1);
     }

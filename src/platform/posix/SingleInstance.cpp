@@ -6,31 +6,40 @@
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
 #include <fcntl.h>
+#include <optional>
 #include <sys/file.h>
 #include <system_error>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 
 namespace platform {
 
 namespace {
 
 constexpr std::chrono::milliseconds patience = 30s;
+/// How long the lock's holder may take to open its socket after the lock, or to give up the lock after the socket.
+constexpr std::chrono::milliseconds listening = 3s;
 constexpr char notAnswering[] = "Oryn is already running but doesn't answer.";
 
+/// Where the first instance listens: in this session's runtime folder, under a name of the data folder. Empty when the
+/// session has no runtime folder.
 QString socketPath(const QString &dataFolder)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
-        throw std::runtime_error("Oryn has no private runtime folder. Check XDG_RUNTIME_DIR.");
-    const QByteArray key = QDir::cleanPath(QDir(dataFolder).absolutePath()).toUtf8();
-    return folder + "/.oryn-" + QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(12);
+        return {};
+    QString key = QFileInfo(dataFolder).canonicalFilePath();
+    if (key.isEmpty())
+        key = QDir::cleanPath(QDir(dataFolder).absolutePath());
+    return folder + "/.oryn-" + QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex().left(12);
 }
 
 } // namespace
@@ -51,27 +60,53 @@ SingleInstance::~SingleInstance()
 bool SingleInstance::claimOrHandOver(const QStringList &arguments)
 {
     const QString path = socketPath(m_dataFolder);
+    std::optional<QDeadlineTimer> unreachable;
     // The lock's holder may not be listening yet, or may be on its way out.
     for (const QDeadlineTimer deadline(patience); !deadline.hasExpired(); QThread::msleep(20)) {
         if (claim(path))
             return true;
-        if (handOver(path, arguments))
+        switch (handOver(path, arguments)) {
+        case HandOver::Done:
             return false;
+        case HandOver::Again:
+            unreachable.reset();
+            break;
+        case HandOver::Unreachable:
+            // Another session's runtime folder, or none: the data folder is taken all the same.
+            if (!unreachable)
+                unreachable.emplace(listening);
+            else if (unreachable->hasExpired())
+                throw std::runtime_error(u"Oryn is already running on the data folder %1, in a session that this "
+                                         "start can't reach."_s.arg(m_dataFolder)
+                                             .toStdString());
+            break;
+        }
     }
     throw std::runtime_error(notAnswering);
 }
 
 bool SingleInstance::claim(const QString &path)
 {
-    // The system releases this lock however the process ends, so it is never stale.
+    // The system releases this lock however the process ends, so it is never stale. A file in the folder, unlike the
+    // folder itself, can also be locked on a network volume.
     if (m_lock < 0)
-        m_lock = open(QFile::encodeName(path + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        m_lock = open(QFile::encodeName(m_dataFolder + "/.lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (m_lock < 0 || flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK)
+        if (m_lock >= 0 && errno == EWOULDBLOCK)
             return false;
         throw std::system_error(errno, std::generic_category(), "Couldn't lock Oryn's data folder");
     }
+    listen(path);
+    return true;
+}
 
+void SingleInstance::listen(const QString &path)
+{
+    // The lock alone protects the data, so Oryn can run without the socket.
+    if (path.isEmpty()) {
+        writeSystemLog(LogLevel::Error, "launch", "Later starts can't hand over links: there is no runtime folder.");
+        return;
+    }
     QLocalServer::removeServer(path);
     m_server = std::make_unique<QLocalServer>();
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -79,26 +114,26 @@ bool SingleInstance::claim(const QString &path)
         while (QLocalSocket *socket = m_server->nextPendingConnection())
             receive(socket);
     });
-    // The lock alone protects the data, so Oryn can run without the socket.
     if (!m_server->listen(path))
         writeSystemLog(LogLevel::Error, "launch", "Later starts can't hand over links: " + m_server->errorString());
-    return true;
 }
 
-bool SingleInstance::handOver(const QString &path, const QStringList &arguments)
+SingleInstance::HandOver SingleInstance::handOver(const QString &path, const QStringList &arguments)
 {
+    if (path.isEmpty())
+        return HandOver::Unreachable;
     QLocalSocket socket;
     socket.connectToServer(path);
     if (!socket.waitForConnected(patience.count()) || !peerIsThisUser(socket.socketDescriptor()))
-        return false;
+        return HandOver::Unreachable;
     QDataStream stream(&socket);
     stream << arguments;
     if (socket.waitForReadyRead(patience.count()))
-        return true;
+        return HandOver::Done;
     // Sending again to an instance that is merely stuck would open the link twice.
     if (socket.state() == QLocalSocket::ConnectedState)
         throw std::runtime_error(notAnswering);
-    return false;
+    return HandOver::Again;
 }
 
 void SingleInstance::receive(QLocalSocket *socket)

@@ -5,7 +5,6 @@
 #include "core/Observable.h"
 #include "core/Text.h"
 
-#include <QFile>
 #include <QScopedValueRollback>
 
 using namespace Qt::StringLiterals;
@@ -118,10 +117,8 @@ void RobloxLoginGuard::restoreCookies(const QByteArray &cookies) const
     if (current == cookies)
         return;
     try {
-        Files::replace(m_cookieFile, cookies);
-        // A replaced file keeps its permissions, but a new one would be readable by everyone.
-        if (!current)
-            QFile::setPermissions(m_cookieFile, QFile::ReadOwner | QFile::WriteOwner);
+        // The app's session: a file that has to be made anew is the user's alone from its first byte.
+        Files::replace(m_cookieFile, cookies, Files::NewFile::Private);
         Log::guardian.info("Restored Roblox app cookies");
     } catch (const FileError &error) {
         Log::guardian.error(u"Cookie restore failed: %1"_s.arg(errorText(error)));
@@ -142,7 +139,7 @@ void RobloxLoginGuard::restoreStorage(const AppStorage &saved) const
     }
     try {
         if (changed)
-            Files::replace(m_storageFile, current->toJson());
+            Files::replace(m_storageFile, current->toJson(), Files::NewFile::Private);
     } catch (const FileError &) {
         // The difference is still there at the next check.
     }

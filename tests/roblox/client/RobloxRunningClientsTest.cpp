@@ -3,7 +3,10 @@
 #include "roblox/web/Roblox.h"
 #include "standins/robloxclient/LoginFiles.h"
 
+#include <array>
 #include <sched.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using Preset = RobloxWindowSizer::Preset;
@@ -145,6 +148,44 @@ private slots:
         guard.tick();
         rig.clock.advance(10s);
         QCOMPARE(contentOf(LoginFiles::cookies()), "newer session");
+    }
+
+    void aCookieFileMadeAnewIsTheUsersAloneFromItsStart()
+    {
+        RobloxAppRig rig;
+        signInApp();
+        const ClientPid client = startGuarded(rig, 2);
+        Files::remove(LoginFiles::cookies());
+
+        // The events queue up while the guard writes, and tell whether a mode was changed after a file was made.
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(QFileInfo(LoginFiles::cookies()).path()).constData(),
+                                  IN_CREATE | IN_ATTRIB | IN_MOVED_TO)
+                >= 0);
+        const mode_t usual = umask(022);
+        rig.clock.advance(3s);
+        umask(usual);
+        QStringList events;
+        alignas(inotify_event) std::array<char, 4096> buffer{};
+        for (ssize_t size = 0; (size = read(watch, buffer.data(), buffer.size())) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer.data() + at);
+                const QString name = QFile::decodeName(event->name);
+                const QString kind = event->mask & IN_CREATE ? "made"
+                                   : event->mask & IN_ATTRIB ? "changed"
+                                                             : "moved to";
+                events << kind + ' ' + (Files::isTemporary(name) ? "temporary" : name);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        close(watch);
+
+        QCOMPARE(events, (QStringList{"made temporary", "moved to com.roblox.RobloxPlayer.binarycookies"}));
+        struct stat status{};
+        QVERIFY(stat(QFile::encodeName(LoginFiles::cookies()).constData(), &status) == 0);
+        QCOMPARE(status.st_mode & 07777, 0600U);
+        QCOMPARE(contentOf(LoginFiles::cookies()), ownCookies);
+        rig.clients.quit(client.pid);
     }
 
     void aLaunchBeforeTheFinalCheckKeepsTheAppsOwnLogin()

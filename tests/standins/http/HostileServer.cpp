@@ -95,14 +95,34 @@ public:
 private:
     void read()
     {
+        if (m_isDeaf)
+            return;
         m_buffer += m_socket->readAll();
-        if (m_isAnswering || !takeRequest())
+        if (m_isAnswering || refusesUpload() || !takeRequest())
             return;
         ++m_server.m_requests;
         const Answer answer = m_server.next();
         const auto *bytes = std::get_if<Bytes>(&answer);
         m_isAnswering = true;
+        if (const auto *move = std::get_if<Move>(&answer); move && *move == Move::Silence)
+            return;
         write(bytes ? *bytes : Bytes{.pieces = {{"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}}}, 0);
+    }
+
+    /// As a server does that won't take a body so large: it answers once it has the head, and reads no more, so the
+    /// rest of the body meets a closed connection.
+    bool refusesUpload()
+    {
+        const auto *move = m_server.upcoming() ? std::get_if<Move>(m_server.upcoming()) : nullptr;
+        if (!move || *move != Move::RefuseUpload || !m_buffer.contains("\r\n\r\n"))
+            return false;
+        ++m_server.m_requests;
+        m_server.next();
+        m_isDeaf = true;
+        m_socket->setReadBufferSize(1);
+        m_socket->write("HTTP/1.1 413 Content Too Large\r\nConnection: close\r\nContent-Length: 8\r\n\r\ntoo much");
+        m_socket->disconnectFromHost();
+        return true;
     }
 
     bool takeRequest()
@@ -144,6 +164,7 @@ private:
     QTcpSocket *m_socket;
     QByteArray m_buffer;
     bool m_isAnswering = false;
+    bool m_isDeaf = false;
 };
 
 /// A server's side of HTTP/2, which answers each request with the next move of the script.
@@ -159,7 +180,12 @@ public:
         nghttp2_session_callbacks_set_send_callback(callbacks, &Http2::onSend);
         nghttp2_session_callbacks_set_on_frame_recv_callback(callbacks, &Http2::onFrame);
         nghttp2_session_callbacks_set_on_header_callback(callbacks, &Http2::onField);
-        nghttp2_session_server_new(&m_session, callbacks, this);
+        nghttp2_option *options = nullptr;
+        nghttp2_option_new(&options);
+        // Room for the huge head, which a client must refuse and not the server.
+        nghttp2_option_set_max_send_header_block_length(options, 1024 * 1024);
+        nghttp2_session_server_new2(&m_session, callbacks, this, options);
+        nghttp2_option_del(options);
         nghttp2_session_callbacks_del(callbacks);
         nghttp2_submit_settings(m_session, NGHTTP2_FLAG_NONE, nullptr, 0);
         connect(socket, &QSslSocket::readyRead, this, &Http2::read);
@@ -211,17 +237,24 @@ private:
     void read()
     {
         const QByteArray data = m_socket->readAll();
+        if (m_isSilent)
+            return;
         nghttp2_session_mem_recv(m_session, reinterpret_cast<const uint8_t *>(data.constData()), size_t(data.size()));
         flush();
     }
 
-    void respond(int32_t stream, const char *link, const QByteArray &content = "ok")
+    void respond(int32_t stream, const char *link, const QByteArray &content = "ok", int extraFields = 0)
     {
         m_bodies[stream] = {content, 0};
         const QByteArray length = QByteArray::number(content.size());
         std::vector<nghttp2_nv> fields{field(":status", "200"), field("content-length", length.constData())};
         if (link)
             fields.push_back(field("link", link));
+        QByteArrayList names;
+        for (int extra = 0; extra < extraFields; ++extra)
+            names << "x-field-" + QByteArray::number(extra);
+        for (const QByteArray &name : std::as_const(names))
+            fields.push_back(field(name.constData(), "v"));
         nghttp2_data_provider body{.source = {}, .read_callback = &Http2::readBody};
         nghttp2_submit_response(m_session, stream, fields.data(), fields.size(), &body);
     }
@@ -281,6 +314,15 @@ private:
         case Move::LargeAnswer:
             respond(stream, nullptr, largeBody());
             break;
+        case Move::Silence:
+            m_isSilent = true;
+            break;
+        case Move::RefuseUpload: // HTTP/1.1 alone
+            respond(stream, nullptr);
+            break;
+        case Move::HugeHead:
+            respond(stream, nullptr, "ok", 10'000);
+            break;
         case Move::EarlyHintsThenAnswer: {
             std::array hints{field(":status", "103"), field("link", "</early>")};
             nghttp2_submit_headers(m_session, NGHTTP2_FLAG_NONE, stream, nullptr, hints.data(), hints.size(), nullptr);
@@ -316,6 +358,7 @@ private:
     nghttp2_session *m_session = nullptr;
     /// By stream: what it answers with, and how much of that went out.
     std::map<int32_t, std::pair<QByteArray, qsizetype>> m_bodies;
+    bool m_isSilent = false;
 };
 
 HostileServer::HostileServer(Kind kind, quint16 port)
@@ -378,14 +421,20 @@ HostileServer::Answer HostileServer::next()
 void HostileServer::accept(qintptr descriptor)
 {
     ++m_connections;
+    m_peakConnections = std::max(m_peakConnections, ++m_openConnections);
+    const auto count = [this](QObject *socket) {
+        connect(socket, &QObject::destroyed, this, [this] { --m_openConnections; });
+    };
     if (m_kind == Kind::Plain) {
         auto *socket = new QTcpSocket(this);
+        count(socket);
         socket->setSocketDescriptor(descriptor);
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         new Http1(*this, socket);
         return;
     }
     auto *socket = new QSslSocket(this);
+    count(socket);
     socket->setSocketDescriptor(descriptor);
     connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();

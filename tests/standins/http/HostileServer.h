@@ -38,6 +38,13 @@ public:
         EarlyHintsThenAnswer,
         /// 200 with `largeBody`, as fast as the client takes it.
         LargeAnswer,
+        /// Nothing, then or later: the connection stays open, and the server ignores all that comes on it.
+        Silence,
+        /// 413 and the end of the connection as soon as the head of the request is there, its body unread. HTTP/1.1
+        /// alone.
+        RefuseUpload,
+        /// 200 with 10,000 small header fields, a head of about 140 KB. HTTP/2 alone.
+        HugeHead,
     };
     using Fields = QList<std::pair<QByteArray, QByteArray>>;
     /// An HTTP/2 answer made of any fields, ":status" among them, with the body that follows them, or trailers after
@@ -71,6 +78,8 @@ public:
     int connections() const { return m_connections; }
     /// The path and query of each request, as they were sent.
     const QList<QByteArray> &targets() const { return m_targets; }
+    /// The most connections that were open at one time.
+    int peakConnections() const { return m_peakConnections; }
 
 private:
     class Listener;
@@ -78,6 +87,7 @@ private:
     class Http2;
 
     void accept(qintptr descriptor);
+    const Answer *upcoming() const { return m_script.isEmpty() ? nullptr : &m_script.first(); }
     Answer next();
 
     Kind m_kind;
@@ -86,4 +96,6 @@ private:
     QList<QByteArray> m_targets;
     int m_requests = 0;
     int m_connections = 0;
+    int m_openConnections = 0;
+    int m_peakConnections = 0;
 };
