@@ -43,9 +43,9 @@ Wording Wording::forLinux()
         .showInFinder = "Show in Files",
         .showRobloxInFinder = "Show Roblox in Files",
         .appManagementDenied =
-            "Oryn isn't allowed to change Roblox.app. Give your user write access to that folder, then relaunch.",
+            "Oryn isn't allowed to change the Roblox app. Give your user write access to its folder, then relaunch.",
         .appManagementTitle = "Write access",
-        .appManagementHelp = "Required to write FastFlags and mods into Roblox.app.",
+        .appManagementHelp = "Required to write FastFlags and mods into the Roblox app's folder.",
         .linkHandlerHelp = "Website Play buttons go through the launcher so tweaks apply.",
         .linkHandlerUnavailable = "Only available once Oryn is installed.",
         .accessibilityAllowed = "Window control available",
