@@ -11,13 +11,21 @@ MenuEntry {
     default property alias content: entries.data
     property alias title: root.text
 
-    function popup(item: Item, x: real, y: real) {
+    readonly property bool isOpen: panel.visible
+
+    // A press on `item` leaves the menu open when `item` is the control that opened it, so that the click can close it.
+    function popup(item: Item, x: real, y: real, control: Item) {
         panel.parent = item
+        panel.opener = control ?? null
         panel.x = x
         panel.y = y
         entries.selected = null
         panel.open()
         entries.forceActiveFocus()
+    }
+
+    function close() {
+        panel.close()
     }
 
     function openBeside() {
@@ -50,7 +58,10 @@ MenuEntry {
         height: Math.min(entries.height + 2 * padding, root.Window.height - 2 * margins)
         margins: 8
         padding: 5
-        closePolicy: T.Popup.CloseOnEscape | (root.column ? T.Popup.CloseOnPressOutsideParent : T.Popup.CloseOnPressOutside)
+        closePolicy: T.Popup.CloseOnEscape | (root.column ? T.Popup.CloseOnPressOutsideParent
+                                                          : panel.opener && panel.opener === panel.parent
+                                                            ? T.Popup.CloseOnPressOutside | T.Popup.CloseOnPressOutsideParent
+                                                            : T.Popup.CloseOnPressOutside)
         onAboutToHide: entries.selected = null
 
         background: PopupSurface {}

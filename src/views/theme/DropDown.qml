@@ -50,6 +50,7 @@ Pressable {
 
     FocusPopup {
         id: popup
+        opener: root
         y: root.height + 4
         width: Math.max(root.width, 220)
         height: Math.min(root.entries.length, 10) * 28 + 10

@@ -5,12 +5,21 @@ import QtQuick.Templates as T
 T.Popup {
     id: root
 
+    // What gets the focus when the popup closes, as the control that opened a menu; without one, what had it before.
+    // The focus that a click left in a field further up would otherwise come back there and scroll the page to it.
+    property Item opener
     property Item previousFocus
+    // Whether it gets its focus ring back, as when the keyboard had brought it there.
+    property bool previousFocusShown
 
     focus: true
-    onAboutToShow: previousFocus = root.parent?.Window.activeFocusItem ?? null
+    onAboutToShow: {
+        const focused = root.parent?.Window.activeFocusItem ?? null
+        previousFocus = opener ?? focused
+        previousFocusShown = previousFocus === focused && previousFocus?.visualFocus === true
+    }
     onClosed: {
         if (previousFocus && previousFocus.Window.activeFocusItem === previousFocus.Window.contentItem)
-            previousFocus.forceActiveFocus(previousFocus instanceof Pressable ? Qt.TabFocusReason : Qt.PopupFocusReason)
+            previousFocus.forceActiveFocus(previousFocusShown ? Qt.TabFocusReason : Qt.PopupFocusReason)
     }
 }

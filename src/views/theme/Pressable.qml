@@ -6,6 +6,8 @@ T.AbstractButton {
     id: root
 
     property alias tip: tooltip.text
+    // The tip stays away while this holds, and until the pointer comes again.
+    property alias tipHeld: tooltip.held
     // The corner radius of the focus ring.
     property real radius: 10
     // Return presses it from anywhere on its page or sheet, unless a text field or a focused button takes the key.
@@ -16,11 +18,6 @@ T.AbstractButton {
             clicked()
     }
 
-    // Until the pointer comes again.
-    function putAwayTip() {
-        tooltip.putAway()
-    }
-
     implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight, implicitContentHeight + topPadding + bottomPadding)
     hoverEnabled: true
@@ -29,7 +26,10 @@ T.AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: text || tip
 
-    Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Return || event.key === Qt.Key_Enter
+    // A focus that shows no ring, as the one that a menu gives back to its control after a click, leaves Return to
+    // the page's default button.
+    Keys.onShortcutOverride: event => event.accepted = root.visualFocus
+                                                       && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
     Keys.onReturnPressed: press()
     Keys.onEnterPressed: press()
 

@@ -6,6 +6,8 @@ HoverHandler {
 
     property string text
     property QtObject bubble
+    // No bubble comes while it is held.
+    property bool held: false
 
     // Until the pointer comes again.
     function putAway() {
@@ -26,9 +28,10 @@ HoverHandler {
         }
     }
 
+    onHeldChanged: if (held) putAway()
     onHoveredChanged: {
         putAway()
-        bubble = hovered && text !== ""
+        bubble = hovered && text !== "" && !held
             ? Qt.createComponent("TipBubble.qml").createObject(parent, {text: Qt.binding(() => root.text)})
             : null
     }

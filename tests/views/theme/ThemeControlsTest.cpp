@@ -135,16 +135,30 @@ private slots:
         QTest::mouseClick(&page.ui.window(), Qt::LeftButton, {}, aside);
         QVERIFY(page.ui.lacks("First") && page.ui.lacks("Ann"));
 
+        // Its button closes it again, once, rather than closing it on the press and opening it on the click.
+        page.ui.click("More");
+        QVERIFY(page.ui.sees("First"));
+        page.ui.click("More");
+        QVERIFY(page.ui.lacks("First"));
+        page.ui.click("More");
+        QVERIFY(page.ui.sees("First"));
+        page.ui.press(Qt::Key_Escape);
+        QVERIFY(page.ui.lacks("First"));
+
         page.ui.rightClick("Tile");
         page.ui.click("Copy");
         QCOMPARE(page.log(), "First;Bo;Ann;Copy;");
     }
 
-    void aControlPutsAwayItsTipWhenItOpensAMenu()
+    void noTipShowsWhileAMenuIsOpen()
     {
+        // Each menu opens over the wide button below its control.
         Page page(R"(
-            MenuButton { tip: "More"; menu: AppMenu { MenuEntry { text: "First" } } }
-            PillButton { text: "Tile"; tip: "A tile"; RightClickMenu { menu: AppMenu { MenuEntry { text: "Copy" } } } }
+            MenuButton { tip: "More"; menu: AppMenu { MenuEntry { text: "First" } MenuEntry { text: "Second" } } }
+            IconButton { symbol: "star"; tip: "Below more"; implicitWidth: 300; implicitHeight: 40 }
+            PillButton { text: "Tile"; tip: "A tile"; RightClickMenu { menu: AppMenu {
+                MenuEntry { text: "Copy" } MenuEntry { text: "Paste" } MenuEntry { text: "Share" } } } }
+            IconButton { symbol: "star"; tip: "Below the tile"; implicitWidth: 300; implicitHeight: 40 }
         )");
         // The bubble, which waits out a delay before it shows.
         const auto hasTip = [&](const Target &control) {
@@ -156,7 +170,10 @@ private slots:
             QString tip;
             void (UiDriver::*open)(const Target &, UiDriver::Place);
             Target entry;
-        } menus[]{{"More", "More", &UiDriver::click, "First"}, {"Tile", "A tile", &UiDriver::rightClick, "Copy"}};
+            Target covered;
+        } menus[]{{"More", "More", &UiDriver::click, "First", "Below more"},
+                  {"Tile", "A tile", &UiDriver::rightClick, "Copy", "Below the tile"}};
+        QTest::mouseMove(&page.ui.window(), {900, 600});
         for (const auto &menu : menus) {
             // Opened before the tip's delay is out, and then once the tip shows.
             for (const bool tipShown : {false, true}) {
@@ -167,11 +184,57 @@ private slots:
                 (page.ui.*menu.open)(menu.control, UiDriver::Place::current());
                 QVERIFY(page.ui.sees(menu.entry));
                 QVERIFY2(!hasTip(menu.control), qPrintable(menu.tip));
+                // The pointer goes over the menu, also where it covers another button, and back onto the control.
+                for (const Target &spot : {menu.entry, menu.covered, menu.control}) {
+                    page.ui.hover(spot);
+                    QVERIFY(page.ui.sees(menu.entry));
+                    QVERIFY2(!hasTip(menu.control) && !hasTip(menu.covered), qPrintable(menu.tip));
+                }
                 page.ui.press(Qt::Key_Escape);
                 QVERIFY(page.ui.lacks(menu.entry));
                 QTest::mouseMove(&page.ui.window(), {900, 600});
             }
         }
+        page.ui.hover("More");
+        QVERIFY(page.ui.seesPart("More"));
+    }
+
+    void focusComesBackToWhatOpenedAMenuAndThePageStays()
+    {
+        Page page(R"(
+            Field { placeholderText: "Join" }
+            Item { implicitHeight: 1500 }
+            MenuButton { objectName: "rowMenu"; menu: AppMenu { MenuEntry { text: "Rename…"; onTriggered: prompt.ask("old") } } }
+            DropDown { options: ["One", "Two"]; selection: "One" }
+            Item { implicitHeight: 400 }
+            PromptDialog { id: prompt; title: "Rename" }
+        )");
+        auto *scroller = page.root->findChild<QQuickItem *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(scroller && scroller->inherits("QQuickFlickable"));
+        const auto scrolled = [&] { return scroller->property("contentY").toReal(); };
+        page.ui.click("Join");
+        QVERIFY(page.ui.find("Join")->hasActiveFocus());
+
+        page.ui.click("rowMenu");
+        const qreal place = scrolled();
+        QVERIFY(place > 1000);
+        page.ui.click("Rename…");
+        QVERIFY(page.ui.sees("promptField"));
+        QCOMPARE(scrolled(), place);
+        page.ui.press(Qt::Key_Escape);
+        QVERIFY(page.ui.lacks("promptField"));
+        QVERIFY(page.ui.find("rowMenu")->hasActiveFocus());
+        QVERIFY(!page.ui.property("rowMenu", "visualFocus").toBool());
+        QCOMPARE(scrolled(), place);
+
+        page.ui.click("Join");
+        page.ui.click("One");
+        QVERIFY(page.ui.sees("Two"));
+        const qreal dropDownPlace = scrolled();
+        page.ui.press(Qt::Key_Escape);
+        QVERIFY(page.ui.lacks("Two"));
+        QVERIFY(page.ui.find("One")->hasActiveFocus());
+        QCOMPARE(scrolled(), dropDownPlace);
     }
 
     void dialogsKeepReturnAndEscapeFromThePageBehind()

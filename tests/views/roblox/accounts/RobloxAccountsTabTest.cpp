@@ -295,6 +295,29 @@ private slots:
         QVERIFY(tab.seesPart("Select alts below and press New group."));
     }
 
+    void aRowsMenuAndItsDialogLeaveThePageWhereItWas()
+    {
+        Crew crew;
+        AccountsTab tab(crew);
+        tab.click("joinField");
+        const Target menu{"accountMenu", "@Pebble"};
+        tab.click(menu);
+        QQuickItem *page = tab.find(menu);
+        while (page && !page->inherits("QQuickFlickable"))
+            page = page->parentItem();
+        QVERIFY(page);
+        const qreal place = page->property("contentY").toReal();
+        QVERIFY(place > 0);
+
+        tab.click("Rename…");
+        QVERIFY(tab.sees("promptField"));
+        QCOMPARE(page->property("contentY").toReal(), place);
+        tab.press(Qt::Key_Escape);
+        QVERIFY(tab.lacks("promptField"));
+        QCOMPARE(page->property("contentY").toReal(), place);
+        QVERIFY(tab.find(menu)->hasActiveFocus());
+    }
+
     void aSavedServerIsUsedCopiedRenamedAndRemoved()
     {
         Crew crew;
