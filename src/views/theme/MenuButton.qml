@@ -5,6 +5,7 @@ IconButton {
     id: root
 
     property alias menu: opener.menu
+    readonly property bool menuOpen: opener.instance?.isOpen ?? false
 
     symbol: "ellipsis"
     bold: true

@@ -18,6 +18,13 @@ QUuid addInstance(World &world, const QString &name, const std::optional<MCLoade
     return id;
 }
 
+QUuid addedId(AppServices &services, const QString &name)
+{
+    const auto instances = services.minecraftInstances.instances();
+    const auto found = std::ranges::find(instances, name, &MCInstance::name);
+    return found == instances.end() ? QUuid() : found->id;
+}
+
 void openSignIn(OrynWindow &oryn)
 {
     oryn.click("playAs");
@@ -102,6 +109,45 @@ private slots:
         oryn.click("Stop");
         QVERIFY(oryn.lacks("Stop"));
         QVERIFY(!services.minecraftLauncher.errorMessage());
+    }
+
+    void aPlayedInstanceMovesUpOnlyOnceThePointerLeavesTheList()
+    {
+        World world;
+        AppServices &services = world.services();
+        const MCSession player = MCSession::offline("Moss");
+        world.addAccount(services.minecraftProvider.account(player), player.toSecret());
+        for (const QString name : {"Oldest", "Middle", "Newest"}) {
+            addInstance(world, name);
+            world.clock.advance(1min);
+        }
+        OrynWindow oryn(world);
+        oryn.open("minecraft");
+        const auto order = [&] {
+            // As drawn: the rows take their places when a frame is made.
+            oryn.grab();
+            QStringList names{"Oldest", "Middle", "Newest"};
+            std::ranges::sort(names, {}, [&](const QString &name) { return oryn.find(name)->mapToScene({}).y(); });
+            return names;
+        };
+        const QStringList newestFirst{"Newest", "Middle", "Oldest"};
+        QCOMPARE(order(), newestFirst);
+
+        oryn.click({"Play", "Oldest"});
+        QVERIFY(oryn.sees("Stop"));
+        QVERIFY(services.minecraftInstances.instance(addedId(services, "Oldest"))->lastPlayedAt);
+        QCOMPARE(order(), newestFirst);
+        // Its menu holds the rows too, also once the pointer is on the menu.
+        oryn.click({"instanceMenu", "Oldest"});
+        oryn.hover("Delete…");
+        QCOMPARE(order(), newestFirst);
+        oryn.press(Qt::Key_Escape);
+        QVERIFY(oryn.lacks("Delete…"));
+        oryn.hover("Instances");
+        QVERIFY(eventually([&] { return order() == QStringList{"Oldest", "Newest", "Middle"}; }));
+
+        oryn.click("Stop");
+        QVERIFY(oryn.lacks("Stop"));
     }
 
     void signsInWithADeviceCode()

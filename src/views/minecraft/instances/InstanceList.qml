@@ -42,7 +42,16 @@ ColumnLayout {
             message: "No instances yet. Each instance has its own worlds, settings and version."
             messageColor: Theme.faint
         }
+        // No row moves under the pointer, nor under a row's open menu.
+        HoverHandler { id: pointer }
+        Binding {
+            target: root.model
+            property: "orderHeld"
+            value: pointer.hovered || Array.from({length: rows.count}, (_, index) => rows.itemAt(index))
+                                           .some(row => (row as InstanceRow)?.menuOpen)
+        }
         Repeater {
+            id: rows
             model: root.model.rows
 
             InstanceRow {

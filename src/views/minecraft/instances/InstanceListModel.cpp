@@ -18,6 +18,15 @@ QString instanceSummary(const MCInstance &instance, const QDateTime &now)
     return parts.join(" · ");
 }
 
+QList<MCInstance> keepingPlaces(QList<MCInstance> instances, const QStringList &shown)
+{
+    std::ranges::stable_sort(instances, {}, [&](const MCInstance &instance) {
+        const qsizetype place = shown.indexOf(Stored::uuidText(instance.id));
+        return place < 0 ? shown.size() : place;
+    });
+    return instances;
+}
+
 InstanceListModel::InstanceListModel(MinecraftInstanceStore &store, MinecraftLauncher &launcher,
                                      platform::Desktop &desktop, Clock &clock, QObject *parent)
     : QObject(parent)
@@ -48,10 +57,27 @@ void InstanceListModel::remove(const QString &instanceId)
     }
 }
 
+void InstanceListModel::setOrderHeld(bool held)
+{
+    if (held == m_orderHeld)
+        return;
+    m_orderHeld = held;
+    emit orderHeldChanged();
+    if (!held)
+        refresh();
+}
+
 void InstanceListModel::refresh()
 {
+    QList<MCInstance> instances = m_store.sorted();
+    if (m_orderHeld) {
+        QStringList shown;
+        for (const InstanceEntry &entry : m_rows.rows())
+            shown << entry.instanceId;
+        instances = keepingPlaces(std::move(instances), shown);
+    }
     QList<InstanceEntry> entries;
-    for (const MCInstance &instance : m_store.sorted()) {
+    for (const MCInstance &instance : std::as_const(instances)) {
         entries.append({.instanceId = Stored::uuidText(instance.id),
                         .name = instance.name,
                         .subtitle = instanceSummary(instance, m_clock.now()),

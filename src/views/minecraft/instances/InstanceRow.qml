@@ -14,6 +14,8 @@ ColumnLayout {
     required property InstanceListModel instances
     required property color accent
 
+    readonly property bool menuOpen: rowMenu.menuOpen
+
     signal editRequested
     signal deleteRequested
 
@@ -76,6 +78,7 @@ ColumnLayout {
             onClicked: root.instances.play(root.entry.instanceId)
         }
         MenuButton {
+            id: rowMenu
             objectName: "instanceMenu"
             side: 30
             color: Theme.text
