@@ -252,7 +252,11 @@ private slots:
         const Jobs together = crew.arrivals(2);
         QCOMPARE(together.size(), 2);
         QCOMPARE(together[Comet], together[Pebble]);
-        QCOMPARE(crew.robloxClients.ofUser(Comet)->target.kind, RobloxJoinTarget::Kind::Server);
+        // Comet's new client is seen a moment after its join, and its older one may have gone before.
+        QVERIFY(eventually([&] {
+            const std::optional<SeenClient> comet = crew.robloxClients.ofUser(Comet);
+            return comet && comet->target.kind == RobloxJoinTarget::Kind::Server;
+        }));
     }
 
     void swarmJoinSendsOnlyTheTickedAlts()
