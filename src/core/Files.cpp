@@ -50,6 +50,23 @@ bool writeAll(int file, const QByteArray &bytes)
     return true;
 }
 
+/// Throws unless `status` is of a file: a pipe or a device may never end, or never begin.
+void refuseUnlessFile(const QString &action, const QString &path, const struct stat &status)
+{
+    const auto notAFile = [&](const char *what) {
+        throw FileError(action, path, std::make_error_code(std::errc::invalid_argument),
+                        u"it is %1, not a file"_s.arg(QLatin1StringView(what)));
+    };
+    if (S_ISDIR(status.st_mode))
+        throw FileError(action, path, std::make_error_code(std::errc::is_a_directory));
+    if (S_ISFIFO(status.st_mode))
+        notAFile("a pipe");
+    if (S_ISSOCK(status.st_mode))
+        notAFile("a socket");
+    if (!S_ISREG(status.st_mode))
+        notAFile("a device");
+}
+
 /// The file that `replace` is to take the place of at `target`, which `path` leads to; nothing when there is none yet.
 /// Renaming over a device or a pipe would put a file in its place, and over a loop of links, in place of the link.
 std::optional<struct stat> replaceableFile(const QString &path, const QByteArray &target)
@@ -61,18 +78,7 @@ std::optional<struct stat> replaceableFile(const QString &path, const QByteArray
             return std::nullopt;
         throw FileError("save", path, lastError());
     }
-    const auto notAFile = [&](const char *what) {
-        throw FileError("save", path, std::make_error_code(std::errc::invalid_argument),
-                        u"it is %1, not a file"_s.arg(QLatin1StringView(what)));
-    };
-    if (S_ISDIR(status.st_mode))
-        throw FileError("save", path, std::make_error_code(std::errc::is_a_directory));
-    if (S_ISFIFO(status.st_mode))
-        notAFile("a pipe");
-    if (S_ISSOCK(status.st_mode))
-        notAFile("a socket");
-    if (!S_ISREG(status.st_mode))
-        notAFile("a device");
+    refuseUnlessFile("save", path, status);
     // The system lets root write anything, but a file that its owner may not write was made read-only on purpose.
     if (::access(target.constData(), W_OK) != 0)
         throw FileError("save", path, lastError());
@@ -107,16 +113,24 @@ FileError::FileError(const QString &action, const QString &path, std::error_code
 
 std::optional<QByteArray> Files::read(const QString &path)
 {
-    QFile file(path);
     errno = 0;
-    if (file.open(QIODevice::ReadOnly)) {
-        QByteArray bytes = file.readAll();
-        if (file.error() == QFile::NoError)
-            return bytes;
-    } else if (errno == ENOENT || errno == ENOTDIR) {
-        return std::nullopt;
+    // Without waiting, since opening a pipe waits for a writer.
+    const int handle = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return std::nullopt;
+        throw FileError("read", path, lastError());
     }
-    throw FileError("read", path, lastError());
+    QFile file;
+    file.open(handle, QIODevice::ReadOnly, QFile::AutoCloseHandle);
+    struct stat status{};
+    if (::fstat(handle, &status) != 0)
+        throw FileError("read", path, lastError());
+    refuseUnlessFile("read", path, status);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFile::NoError)
+        throw FileError("read", path, lastError());
+    return bytes;
 }
 
 void Files::replace(const QString &path, const QByteArray &bytes, NewFile newFile)

@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(filesBelow(folder.path()).keys(), (QStringList{QString(250, 'b'), "list.json", "real/list.json"}));
     }
 
-    void whatIsNoFileIsNeverReplaced_data()
+    void whatIsNoFileIsNeverReadOrReplaced_data()
     {
         QTest::addColumn<QString>("made");
         QTest::addColumn<QString>("reason");
@@ -119,7 +119,7 @@ private slots:
         QTest::newRow("a link to itself") << "self" << "Too many levels of symbolic links";
     }
 
-    void whatIsNoFileIsNeverReplaced()
+    void whatIsNoFileIsNeverReadOrReplaced()
     {
         QFETCH(QString, made);
         QFETCH(QString, reason);
@@ -157,6 +157,16 @@ private slots:
             error = errorText(failure);
         }
         QCOMPARE(error, u"Couldn't save list.json (%1)."_s.arg(reason));
+        QCOMPARE(entries(), before);
+
+        // Nor read: a pipe waits for a writer, and a device may never end.
+        error.clear();
+        try {
+            Files::read(path);
+        } catch (const FileError &failure) {
+            error = errorText(failure);
+        }
+        QCOMPARE(error, u"Couldn't read list.json (%1)."_s.arg(reason));
         QCOMPARE(entries(), before);
     }
 
