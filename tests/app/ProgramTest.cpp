@@ -240,13 +240,8 @@ private slots:
 
         const QTemporaryDir runtime;
         for (const bool ownRuntimeFolder : {true, false}) {
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            if (ownRuntimeFolder)
-                environment.insert("XDG_RUNTIME_DIR", runtime.path());
-            else
-                environment.remove("XDG_RUNTIME_DIR");
             QProcess second;
-            second.setProcessEnvironment(environment);
+            second.setProcessEnvironment(fromAnotherSession(ownRuntimeFolder ? runtime.path() : QString()));
             second.start(built("oryn"), {RobloxJoinTarget::place(1).deepLink()});
             const Output output = outputOf(second);
             QCOMPARE(stateBelow(oryns), before);

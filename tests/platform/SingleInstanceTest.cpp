@@ -1,6 +1,7 @@
 #include "platform/SingleInstance.h"
 
 #include "support/Await.h"
+#include "support/Scratch.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -91,13 +92,8 @@ private slots:
         const QSignalSpy received(&first, &SingleInstance::argumentsReceived);
 
         const QTemporaryDir runtime;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        if (ownRuntimeFolder)
-            environment.insert("XDG_RUNTIME_DIR", runtime.path());
-        else
-            environment.remove("XDG_RUNTIME_DIR");
         QProcess second;
-        second.setProcessEnvironment(environment);
+        second.setProcessEnvironment(fromAnotherSession(ownRuntimeFolder ? runtime.path() : QString()));
         startInstance(second, folder, {"roblox-player:1"});
         QVERIFY(eventually([&] { return second.state() == QProcess::NotRunning; }));
         QCOMPARE(second.readAllStandardOutput(), "");

@@ -48,3 +48,13 @@ QStringList messagesIn(const LogStore &log)
         messages << entry.message;
     return messages;
 }
+
+QProcessEnvironment fromAnotherSession(const QString &runtimeFolder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (runtimeFolder.isEmpty())
+        environment.remove("XDG_RUNTIME_DIR");
+    else
+        environment.insert("XDG_RUNTIME_DIR", runtimeFolder);
+    return environment;
+}

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 
 #include <QMap>
+#include <QProcessEnvironment>
 #include <QString>
 
 /// Writes a file, creating its folders.
@@ -15,3 +16,7 @@ QMap<QString, QByteArray> filesBelow(const QString &folder);
 
 /// The messages logged so far, in order.
 QStringList messagesIn(const LogStore &log);
+
+/// This process's environment as a start from another session has it: with `runtimeFolder` as its runtime folder, or
+/// with none when that is empty.
+QProcessEnvironment fromAnotherSession(const QString &runtimeFolder);
