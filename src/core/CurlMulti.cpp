@@ -1,6 +1,9 @@
 #include "core/CurlMulti.h"
 
+#include "core/Urls.h"
+
 #include <QSocketNotifier>
+#include <algorithm>
 #include <arpa/inet.h>
 #include <climits>
 #include <curl/curl.h>
@@ -84,9 +87,15 @@ CurlMulti::~CurlMulti()
     curl_multi_cleanup(m_multi);
 }
 
-void CurlMulti::add(void *easy, Transfer *transfer)
+void CurlMulti::add(void *easy, Transfer *transfer, const QUrl &url)
 {
-    m_transfers.emplace(easy, Running{transfer, {}});
+    // A spoilt connection stays open while requests run on it, and libcurl would have a new request to its host share
+    // it, as HTTP/2 does. (7.7)
+    const bool isSpoilt = std::ranges::any_of(m_transfers, [&](const auto &entry) {
+        return entry.second.isSpoilt && Urls::isSameOrigin(entry.second.url, url);
+    });
+    curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, long(isSpoilt));
+    m_transfers.emplace(easy, Running{.transfer = transfer, .url = url});
     // Adding sets a time-out of zero, and the timer starts the transfer on the next turn of the event loop.
     if (curl_multi_add_handle(m_multi, easy) != CURLM_OK)
         end(easy, CURLE_OUT_OF_MEMORY);
@@ -104,9 +113,11 @@ void CurlMulti::abort(void *easy, int code, bool isSpoilt)
     if (isSpoilt && found != m_transfers.end()) {
         // libcurl closes a connection when the last request on it that forbids its reuse is over.
         curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
-        for (const auto &[other, running] : m_transfers) {
-            if (!running.end.isEmpty() && running.end == found->second.end)
+        for (auto &[other, running] : m_transfers) {
+            if (!running.end.isEmpty() && running.end == found->second.end) {
                 curl_easy_setopt(other, CURLOPT_FORBID_REUSE, 1L);
+                running.isSpoilt = true;
+            }
         }
     }
     end(easy, code);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTimer>
+#include <QUrl>
 #include <map>
 #include <memory>
 
@@ -27,8 +28,8 @@ public:
     ~CurlMulti();
     Q_DISABLE_COPY_MOVE(CurlMulti)
 
-    /// Starts `easy`, a configured handle that stays the caller's, as `transfer` does.
-    void add(void *easy, Transfer *transfer);
+    /// Starts `easy`, a configured handle for `url` that stays the caller's, as `transfer` does.
+    void add(void *easy, Transfer *transfer, const QUrl &url);
     /// Tells which connection `easy` is about to send on, by its local address as libcurl writes it.
     void sendsFrom(void *easy, const QByteArray &address, int port);
     /// Whether `easy` still runs. Once it doesn't, its end is on its way.
@@ -42,8 +43,11 @@ public:
 private:
     struct Running {
         Transfer *transfer;
+        QUrl url;
         /// The local end of its connection, "address port", once it sends.
         QByteArray end;
+        /// Whether its connection takes no new request.
+        bool isSpoilt = false;
     };
     struct Ending {
         void *easy;

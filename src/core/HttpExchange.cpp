@@ -74,7 +74,7 @@ HttpExchange::HttpExchange(CurlMulti &multi, const HttpRequest &request, const B
     m_idle.setInterval(request.idleTimeout);
     QObject::connect(&m_idle, &QTimer::timeout, [this] { fail(HttpError::Code::TimedOut); });
     configure(request, settings);
-    m_multi.add(m_easy, this);
+    m_multi.add(m_easy, this, request.url);
 }
 
 HttpExchange::~HttpExchange()

@@ -782,6 +782,30 @@ private slots:
         checkHostile(brokenConnections().at(name));
     }
 
+    /// An HTTP/2 connection where a request timed out stays open while another waits on it, and must take no new
+    /// request meanwhile: neither the retry nor a request after it.
+    void aConnectionThatFailedTakesNoNewRequestWhileAnotherWaitsOnIt()
+    {
+        CoreRig rig;
+        HTTP http(rig.clock, HostileServer::certificate());
+        HostileServer server(Kind::Http2);
+        server.script({Move::Silence});
+        CancelSource waiting;
+        auto patient = http.data({.url = server.url("/patient"), .idleTimeout = 60s}, waiting.token());
+        QVERIFY(eventually([&] { return server.requests() == 1; }));
+        auto hasty = http.data({.url = server.url("/hasty"), .idleTimeout = 500ms}, {});
+        QVERIFY(eventually([&] { return server.requests() == 2; }));
+        QCOMPARE(server.connections(), 1);
+
+        QCOMPARE(outcomeOf(std::move(hasty)), "200 ok");
+        QCOMPARE(server.requests(), 3);
+        QCOMPARE(server.connections(), 2);
+        QCOMPARE(outcomeOf(http.data({.url = server.url("/next"), .idleTimeout = 5s}, {})), "200 ok");
+        QVERIFY(!patient.isReady());
+        waiting.cancel();
+        QCOMPARE(failureOf(std::move(patient)), "(cancelled)");
+    }
+
     void aLargeBodyComesWhole_data()
     {
         QTest::addColumn<Kind>("kind");

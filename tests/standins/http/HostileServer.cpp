@@ -188,6 +188,7 @@ public:
         nghttp2_option_del(options);
         nghttp2_session_callbacks_del(callbacks);
         nghttp2_submit_settings(m_session, NGHTTP2_FLAG_NONE, nullptr, 0);
+        flush();
         connect(socket, &QSslSocket::readyRead, this, &Http2::read);
         read();
     }
@@ -237,8 +238,6 @@ private:
     void read()
     {
         const QByteArray data = m_socket->readAll();
-        if (m_isSilent)
-            return;
         nghttp2_session_mem_recv(m_session, reinterpret_cast<const uint8_t *>(data.constData()), size_t(data.size()));
         flush();
     }
@@ -284,6 +283,8 @@ private:
 
     void answer(int32_t stream)
     {
+        if (m_isSilent)
+            return;
         const Answer next = m_server.next();
         if (const auto *frames = std::get_if<Frames>(&next)) {
             send(stream, *frames);
@@ -351,7 +352,11 @@ private:
     }
 
     /// After a GOAWAY, the connection stays open until the client closes it, as the protocol allows.
-    void flush() { nghttp2_session_send(m_session); }
+    void flush()
+    {
+        if (!m_isSilent)
+            nghttp2_session_send(m_session);
+    }
 
     HostileServer &m_server;
     QSslSocket *m_socket;

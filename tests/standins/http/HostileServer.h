@@ -38,7 +38,8 @@ public:
         EarlyHintsThenAnswer,
         /// 200 with `largeBody`, as fast as the client takes it.
         LargeAnswer,
-        /// Nothing, then or later: the connection stays open, and the server ignores all that comes on it.
+        /// Nothing, then or later: the connection stays open, and the server counts the requests that come on it but
+        /// writes nothing more.
         Silence,
         /// 413 and the end of the connection as soon as the head of the request is there, its body unread. HTTP/1.1
         /// alone.
