@@ -1,5 +1,6 @@
 #include "core/Log.h"
 
+#include "core/Error.h"
 #include "core/Version.h"
 
 #include <QMutex>
@@ -27,7 +28,7 @@ LogEntry::Level levelOf(QtMsgType type)
 /// Goes straight to the message handler: a system-wide rule that hides debug output must not thin out the export.
 void write(QtMsgType type, const char *category, const QString &message)
 {
-    qt_message_output(type, QMessageLogContext(nullptr, 0, nullptr, category), message);
+    qt_message_output(type, QMessageLogContext(nullptr, 0, nullptr, category), withNulsShown(message));
 }
 
 } // namespace

@@ -317,6 +317,19 @@ private slots:
         for (const QString &path : QStringList{"", ".", "..", "../x", "a/../../x", "/etc/x", "a//b", "a\\b", QChar(0)})
             QVERIFY_THROWS_EXCEPTION(Error, Files::join("/data", path));
         QVERIFY_THROWS_EXCEPTION(Error, Files::joinName("/data", "a/b"));
+
+        // Told whole, though a C string would end at the NUL.
+        const QString withNul = u"content/soun"_s + QChar(0) + u"ds/ouch.ogg"_s;
+        QString refusal;
+        try {
+            Files::join("/data", withNul);
+        } catch (const Error &error) {
+            refusal = errorText(error);
+        }
+        QCOMPARE(refusal, R"(Refused the unsafe file name "content/soun\0ds/ouch.ogg".)");
+        const LogStore log;
+        Log::data.error(withNul);
+        QCOMPARE(messagesIn(log), QStringList{R"(content/soun\0ds/ouch.ogg)"});
     }
 
     void anOlderDataFolderIsMovedOnce()
