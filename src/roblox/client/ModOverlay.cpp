@@ -5,6 +5,7 @@
 #include "roblox/web/LauncherError.h"
 
 #include <QDirIterator>
+#include <cerrno>
 #include <filesystem>
 
 using namespace Qt::StringLiterals;
@@ -97,6 +98,47 @@ void copyOver(const QString &from, const QString &to)
     }
 }
 
+bool isFile(const QString &path)
+{
+    std::error_code ignored;
+    return fs::is_regular_file(fs::symlink_status(path.toStdString(), ignored));
+}
+
+/// Whether `item` is a file with just the bytes of the file `model`.
+bool isCopyOf(const QString &item, const QString &model)
+{
+    if (!isFile(item) || !isFile(model) || QFileInfo(item).size() != QFileInfo(model).size())
+        return false;
+    QFile one(item);
+    QFile other(model);
+    errno = 0;
+    for (QFile *file : {&one, &other}) {
+        if (!file->open(QIODevice::ReadOnly))
+            throw FileError("read", file->fileName(), {errno ? errno : EIO, std::generic_category()});
+    }
+    constexpr qint64 piece = 1 << 16;
+    while (!one.atEnd()) {
+        if (one.read(piece) != other.read(piece))
+            return false;
+    }
+    if (one.error() != QFile::NoError || other.error() != QFile::NoError)
+        throw FileError("read", item, std::make_error_code(std::errc::io_error));
+    return other.atEnd();
+}
+
+/// Whether `item` is `other` once more: a file byte for byte, a link by its target. A folder passes for its like
+/// unopened.
+bool isLike(const QString &item, const QString &other)
+{
+    std::error_code ignored;
+    const fs::file_type type = fs::symlink_status(item.toStdString(), ignored).type();
+    if (type != fs::symlink_status(other.toStdString(), ignored).type())
+        return false;
+    if (type == fs::file_type::symlink)
+        return QFileInfo(item).symLinkTarget() == QFileInfo(other).symLinkTarget();
+    return type != fs::file_type::regular || isCopyOf(item, other);
+}
+
 /// Refuses a path that leaves the resources, by its names or through a linked folder.
 QString targetOf(const QString &path, const QString &resources)
 {
@@ -135,7 +177,13 @@ QStringList ModOverlay::availableMods() const
 
 qsizetype ModOverlay::appliedCount() const
 {
-    return record().load(&ModManifest::fromJson).value_or(ModManifest()).files.size();
+    // Only a restore sets an unreadable record aside, since only it takes off the mods that the record has lost.
+    try {
+        const auto bytes = Files::read(record().path());
+        return bytes ? ModManifest::fromJson(StrictJson::parse(*bytes)).files.size() : 0;
+    } catch (const Error &) {
+        return 0;
+    }
 }
 
 qsizetype ModOverlay::apply() const
@@ -150,7 +198,6 @@ qsizetype ModOverlay::apply() const
     if (mods.isEmpty())
         return 0;
     const QString resources = resourcesOf(*app);
-    setBackupsAside();
     ModManifest manifest{.robloxVersion = *version};
     record().saveOrThrow(manifest.toJson());
     noteOwnFolders(mods, resources);
@@ -173,9 +220,15 @@ void ModOverlay::restore() const
     const auto app = m_paths.app();
     if (!app)
         throw LauncherError(LauncherError::Kind::RobloxMissing);
+    const bool recorded = Files::exists(record().path());
     const auto manifest = record().load(&ModManifest::fromJson);
-    if (!manifest)
+    // The record was unreadable and is now set aside, or a change that lost it left its backups behind: either way
+    // mods may lie over the app that nothing else tells of.
+    if (!manifest) {
+        if (recorded || isThere(backups()))
+            takeOffUnrecorded(resourcesOf(*app));
         return;
+    }
 
     const auto version = m_paths.version();
     if (!version)
@@ -231,12 +284,91 @@ void ModOverlay::removeAddedFolders(const QString &mod, const QString &resources
     }
 }
 
-void ModOverlay::setBackupsAside() const
+/// Without a record the contents tell what lies in the app: a file that is byte for byte the mod for its place is the
+/// mod's copy, never the app's own, and the backups hold the app's own item wherever it had one. The backups are used
+/// where they are and only then set aside, so that a failure on the way leaves them for the next try.
+void ModOverlay::takeOffUnrecorded(const QString &resources) const
+{
+    const bool backedUp = isThere(backups());
+    QStringList paths = availableMods();
+    if (backedUp)
+        paths << backedUpBesides(paths);
+    for (const QString &path : std::as_const(paths))
+        targetOf(path, resources);
+
+    qsizetype putBack = 0;
+    QStringList removed;
+    QStringList unlike;
+    for (const QString &path : std::as_const(paths)) {
+        const QString target = targetOf(path, resources);
+        const QString backup = Files::join(backups(), path);
+        const QString mod = Files::join(modsFolder(), path);
+        // Only a mod can tell its copy; without one, the item may have been a mod's or the app's own since.
+        if (!isFile(mod)) {
+            if (!isLike(target, backup))
+                unlike << path;
+            continue;
+        }
+        Files::remove(aside(target));
+        const bool modCopy = isCopyOf(target, mod);
+        if (isThere(backup)) {
+            if (modCopy || !isThere(target)) {
+                copyOver(backup, target);
+                ++putBack;
+            } else if (!isLike(target, backup)) {
+                // An update may have brought a file of its own, or the mod may have changed since it was laid.
+                unlike << path;
+            }
+        } else if (modCopy) {
+            Files::remove(target);
+            // Without backups, nothing tells which folders on its way are the app's own.
+            if (backedUp)
+                removeAddedFolders(path, resources);
+            removed << path;
+        }
+    }
+
+    const QString kept = setBackupsAside().value_or("-");
+    if (putBack > 0 || !removed.isEmpty())
+        Log::data.notice(u"Took off the mods that had no record by their contents: put back %1 of Roblox's own files, "
+                         "removed %2 mods"_s.arg(putBack)
+                             .arg(removed.size()));
+    if (!unlike.isEmpty())
+        Log::data.error(
+            u"Couldn't tell what is Roblox's own at %1: what is there is neither the mod nor its backup, so it was "
+            "left as it is. The backups are kept in %2"_s.arg(unlike.join(", "), kept));
+    if (!backedUp && !removed.isEmpty())
+        Log::data.error(u"Couldn't tell whether Roblox has files of its own at %1: with no backups to go by, the mods "
+                        "there were removed"_s.arg(removed.join(", ")));
+}
+
+/// What the backups hold for places where the mods folder has no mod any more.
+QStringList ModOverlay::backedUpBesides(const QStringList &mods) const
+{
+    QStringList paths;
+    const QString root = backups() + '/';
+    for (QDirIterator walk(backups(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                           QDirIterator::Subdirectories);
+         walk.hasNext();) {
+        const QFileInfo item = walk.nextFileInfo();
+        const QString path = item.filePath().sliced(root.size());
+        const auto holds = [&](const QString &mod) { return path == mod || path.startsWith(mod + '/'); };
+        // A folder is one of the app's that mods went into; a staged copy or an item that stepped aside is a kill's.
+        if ((item.isDir() && !item.isSymLink()) || Files::isTemporary(item.fileName())
+            || item.fileName().startsWith(".oryn-old-") || std::ranges::any_of(mods, holds))
+            continue;
+        paths << path;
+    }
+    return paths;
+}
+
+std::optional<QString> ModOverlay::setBackupsAside() const
 {
     if (!isThere(backups()))
-        return;
+        return std::nullopt;
     const QString stem = backups() + ".unrecorded-" + QString::number(QDateTime::currentSecsSinceEpoch());
-    const QString place = Files::firstFreeName(stem, &Files::exists);
-    Files::rename(backups(), place);
-    Log::data.error(u"Mod backups without a record of their mods were kept as %1"_s.arg(QFileInfo(place).fileName()));
+    const QString place = QFileInfo(Files::firstFreeName(stem, &Files::exists)).fileName();
+    Files::rename(backups(), Files::joinName(m_paths.support(), place));
+    Log::data.error(u"Mod backups without a record of their mods were kept as %1"_s.arg(place));
+    return place;
 }

@@ -28,7 +28,10 @@ private:
     void undo(const ModManifest &manifest, const QString &resources) const;
     void noteOwnFolders(const QStringList &mods, const QString &resources) const;
     void removeAddedFolders(const QString &mod, const QString &resources) const;
-    void setBackupsAside() const;
+    void takeOffUnrecorded(const QString &resources) const;
+    QStringList backedUpBesides(const QStringList &mods) const;
+    /// The name under which the backups are now kept, if there were any.
+    std::optional<QString> setBackupsAside() const;
 
     RobloxPaths m_paths;
 };

@@ -277,11 +277,14 @@ private slots:
                     QCOMPARE(content, own.value(path));
             }
         };
-        for (const QString change : {"apply", "restore"}) {
+        // A restore after the record was damaged leaves the backups where they are until it is done.
+        for (const QString change : {"apply", "restore", "restore unrecorded"}) {
             for (rlim_t bytes = 0; bytes < 650; bytes += 25) {
-                if (change == "restore")
+                if (change != "apply")
                     awaited(rig.app.mods.apply({}));
-                const bool killed = killedChangingMods(rig, bytes, change);
+                if (change == "restore unrecorded")
+                    writeFile(support(rig, "mods-applied.json"), "{");
+                const bool killed = killedChangingMods(rig, bytes, change.section(' ', 0, 0));
                 QCOMPARE(killed, bytes < (change == "apply" ? 600 : 500));
                 verifyWhole(bytes);
                 if (QTest::currentTestFailed())
@@ -377,6 +380,105 @@ private slots:
         QCOMPARE(rig.appContents(), original);
         QCOMPARE(QDir(rig.paths.support()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{"Modifications"});
+    }
+
+    void modsComeOffAfterTheirRecordIsDamaged_data()
+    {
+        using Damage = std::function<QByteArray(QByteArray)>;
+        QTest::addColumn<Damage>("damage");
+        const auto as = [](const QByteArray &bytes) { return Damage([bytes](const QByteArray &) { return bytes; }); };
+        QTest::newRow("empty") << as("");
+        QTest::newRow("cut") << Damage([](const QByteArray &record) { return record.first(record.size() / 2); });
+        QTest::newRow("binary") << as(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff", 17));
+        QTest::newRow("bad UTF-8") << Damage([](QByteArray record) { return record.replace("ouch", "o\xc3(ch"); });
+        QTest::newRow("nested") << as(QByteArray(100'000, '[') + QByteArray(100'000, ']'));
+        QTest::newRow("a list") << Damage([](const QByteArray &record) { return '[' + record + ']'; });
+        QTest::newRow("a wrong type") << Damage(
+            [](QByteArray record) { return record.replace("\"hadOriginal\":true", "\"hadOriginal\":1"); });
+    }
+
+    /// The mods' copies in the app then have nothing that tells of them but their contents, and the backups.
+    void modsComeOffAfterTheirRecordIsDamaged()
+    {
+        QFETCH(std::function<QByteArray(QByteArray)>, damage);
+        RobloxAppRig rig;
+        addMods(rig);
+        const QMap<QString, QByteArray> own{{ouch, contentOf(rig.resource(ouch))},
+                                            {cursor, contentOf(rig.resource(cursor))}};
+        const auto original = rig.appContents();
+        const QString record = support(rig, "mods-applied.json");
+
+        for (const bool applyFirst : {true, false}) {
+            QCOMPARE(awaited(rig.app.mods.apply({})), 3);
+            const QByteArray damaged = damage(contentOf(record));
+            QVERIFY(damaged != contentOf(record));
+            writeFile(record, damaged);
+            QCOMPARE(awaited(rig.app.mods.appliedCount({})), 0);
+            if (applyFirst)
+                QCOMPARE(awaited(rig.app.mods.apply({})), 3);
+            QCOMPARE(failureOf(rig.app.mods.restore({})), "");
+            QCOMPARE(rig.appContents(), original);
+        }
+
+        // Each damaged record and each set of backups is kept, and told.
+        const QStringList kept = QDir(rig.paths.support()).entryList({"Backups.unrecorded-*"});
+        QCOMPARE(kept.size(), 2);
+        for (const QString &folder : kept) {
+            for (const auto &[path, bytes] : own.asKeyValueRange())
+                QCOMPARE(contentOf(support(rig, folder + '/' + path)), bytes);
+        }
+        QCOMPARE(QDir(rig.paths.support()).entryList({"mods-applied.unreadable-*.json"}).size(), 2);
+        const QStringList messages = messagesIn(rig.log);
+        QCOMPARE(messages
+                     .filter(QRegularExpression("^mods-applied.json unreadable \\(.+\\); kept as "
+                                                "mods-applied.unreadable-\\d+(-2)?.json$"))
+                     .size(),
+                 2);
+        for (const QString &folder : kept)
+            QVERIFY(messages.contains("Mod backups without a record of their mods were kept as " + folder));
+        QCOMPARE(messages.filter("Couldn't tell"), QStringList());
+        QCOMPARE(messages.filter(QString(QChar(0))), QStringList());
+    }
+
+    /// Where a damaged record leaves Oryn unsure of the app's own file, it says so, and where it keeps the backups.
+    void whatTheContentsCantTellIsTold()
+    {
+        RobloxAppRig rig;
+        addMods(rig);
+        const QByteArray ownOuch = contentOf(rig.resource(ouch));
+        const QByteArray ownCursor = contentOf(rig.resource(cursor));
+        const QString record = support(rig, "mods-applied.json");
+
+        // One mod changed after it was laid, and another taken out of the mods folder.
+        awaited(rig.app.mods.apply({}));
+        writeFile(rig.app.mods.folder() + '/' + ouch, "newer mod");
+        Files::remove(rig.app.mods.folder() + '/' + cursor);
+        writeFile(record, "{");
+        awaited(rig.app.mods.restore({}));
+        QCOMPARE(contentOf(rig.resource(ouch)), "mod");
+        QCOMPARE(contentOf(rig.resource(cursor)), "mod");
+        QVERIFY(!Files::exists(rig.resource(added)));
+        const QString kept = QDir(rig.paths.support()).entryList({"Backups.unrecorded-*"}).value(0);
+        QCOMPARE(contentOf(support(rig, kept + '/' + ouch)), ownOuch);
+        QCOMPARE(contentOf(support(rig, kept + '/' + cursor)), ownCursor);
+        QVERIFY(messagesIn(rig.log).contains(
+            u"Couldn't tell what is Roblox's own at %1, %2: what is there is neither the mod nor its backup, so it was "
+            "left as it is. The backups are kept in %3"_s.arg(ouch, cursor, kept)));
+
+        // Without backups nothing tells whether the app had a file of its own where a mod's copy lies.
+        writeFile(rig.resource(ouch), ownOuch);
+        writeFile(rig.resource(cursor), ownCursor);
+        addMods(rig);
+        awaited(rig.app.mods.apply({}));
+        Files::remove(support(rig, "Backups"));
+        writeFile(record, "");
+        awaited(rig.app.mods.apply({}));
+        awaited(rig.app.mods.restore({}));
+        for (const QString &mod : {ouch, cursor, added})
+            QVERIFY2(!Files::exists(rig.resource(mod)), qPrintable(mod));
+        QVERIFY(
+            messagesIn(rig.log).contains(u"Couldn't tell whether Roblox has files of its own at %1, %2, %3: with no "
+                                         "backups to go by, the mods there were removed"_s.arg(added, ouch, cursor)));
     }
 
     void refusesARecordThatLeavesTheResources()
