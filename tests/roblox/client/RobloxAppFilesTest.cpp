@@ -395,6 +395,8 @@ private slots:
         QTest::newRow("a list") << Damage([](const QByteArray &record) { return '[' + record + ']'; });
         QTest::newRow("a wrong type") << Damage(
             [](QByteArray record) { return record.replace("\"hadOriginal\":true", "\"hadOriginal\":1"); });
+        QTest::newRow("a NUL in a path") << Damage(
+            [](QByteArray record) { return record.replace("content/sounds/", "content/soun\\u0000ds/"); });
     }
 
     /// The mods' copies in the app then have nothing that tells of them but their contents, and the backups.
@@ -481,16 +483,22 @@ private slots:
                                          "backups to go by, the mods there were removed"_s.arg(added, ouch, cursor)));
     }
 
+    /// A name that is no place below the resources leaves the record unreadable, and one that leads out through a
+    /// linked folder is refused.
     void refusesARecordThatLeavesTheResources()
     {
         RobloxAppRig rig;
         QVERIFY(QFile::link(rig.bundle + "/Contents", rig.resource("out")));
         const auto original = rig.appContents();
-        for (const QByteArray path : {"", ".", "../Info.plist", "/", "out/Info.plist"}) {
+        for (const QByteArray path : {"", ".", "../Info.plist", "/", "a/\\u0000", "out/Info.plist"}) {
             writeFile(support(rig, "mods-applied.json"), "{\"robloxVersion\":\"" + rig.releases.version.toUtf8()
                                                              + "\",\"files\":[{\"hadOriginal\":false,\"path\":\"" + path
                                                              + "\"}]}");
-            QVERIFY2(failureOf(rig.app.mods.restore({})).startsWith("Refused"), path);
+            const QString failure = failureOf(rig.app.mods.restore({}));
+            if (path.startsWith("out/"))
+                QVERIFY2(failure.startsWith("Refused"), path);
+            else
+                QVERIFY2(failure.isEmpty() && !Files::exists(support(rig, "mods-applied.json")), path);
             QCOMPARE(rig.appContents(), original);
         }
     }
