@@ -65,8 +65,15 @@ void MinecraftLauncher::setErrorMessage(std::optional<QString> message)
 
 void MinecraftLauncher::launch(const QUuid &instanceId, const std::optional<QUuid> &accountId)
 {
-    if (!m_launching)
-        detach(runAndReport(instanceId, accountId, m_lifetime.token()));
+    if (m_launching)
+        return;
+    // Also a game that an earlier run of Oryn started, which only its folder tells.
+    if (m_uses.processes.runs(instanceId)) {
+        if (const auto instance = m_uses.store.instance(instanceId))
+            setErrorMessage(u"%1 is already running. Quit that game first."_s.arg(instance->name));
+        return;
+    }
+    detach(runAndReport(instanceId, accountId, m_lifetime.token()));
 }
 
 void MinecraftLauncher::stop(const QUuid &instanceId)

@@ -57,7 +57,11 @@ public:
     const std::optional<QString> &errorMessage() const { return m_errorMessage; }
     void setErrorMessage(std::optional<QString> message);
 
-    /// Returns at once. Does nothing while another launch is under way.
+    /// Whether Play may start the instance now: no launch is under way, and no game of the instance that this run
+    /// started still runs.
+    bool canLaunch(const QUuid &instanceId) const { return !m_launching && !isRunning(instanceId); }
+    /// Returns at once. Does nothing while another launch is under way, and nothing but say so while a game of the
+    /// instance runs, since a second game would share its folder and its player.
     void launch(const QUuid &instanceId, const std::optional<QUuid> &accountId = {});
     /// Asks every game of the instance to quit.
     void stop(const QUuid &instanceId);

@@ -100,10 +100,21 @@ private slots:
         QCOMPARE(game.jvm().count("-Xdock:name=Minecraft"), host == "mac");
         QCOMPARE(game.jvm().count("-XstartOnFirstThread"), host == "mac" && version != "1.5.2");
 
+        // A second game would share the folder and the player.
+        rig.launcher.launch(id);
+        QVERIFY(!rig.launcher.launching());
+        QCOMPARE(rig.launcher.running().size(), 1);
+        QCOMPARE(rig.error(), "World is already running. Quit that game first.");
+        rig.launcher.setErrorMessage(std::nullopt);
+        const auto replay = [&] {
+            rig.launcher.stop(id);
+            return rig.allHaveEnded() ? rig.play(id).text : QString();
+        };
+
         rig.takeFetched();
         rig.fabric.server.forgetRequests();
         rig.forge.server.forgetRequests();
-        QCOMPARE(rig.play(id).text, game.text);
+        QCOMPARE(replay(), game.text);
         QCOMPARE(rig.takeFetched(), QStringList());
         // Forge's installer would have called its server.
         QVERIFY(rig.fabric.server.requests().isEmpty() && rig.forge.server.requests().isEmpty());
@@ -111,8 +122,8 @@ private slots:
         rig.mojang.setDown(true);
         rig.fabric.server.setDown(true);
         rig.forge.server.setDown(true);
-        QCOMPARE(rig.play(id).text, game.text);
-        QCOMPARE(rig.launcher.running().size(), 3);
+        QCOMPARE(replay(), game.text);
+        QCOMPARE(rig.launcher.running().size(), 1);
         QCOMPARE(rig.error(), "");
     }
 

@@ -150,6 +150,34 @@ private slots:
         QVERIFY(oryn.lacks("Stop"));
     }
 
+    void aDoubleClickedPlayStartsOneGame()
+    {
+        World world;
+        AppServices &services = world.services();
+        const MCSession player = MCSession::offline("Moss");
+        world.addAccount(services.minecraftProvider.account(player), player.toSecret());
+        addInstance(world, "Island");
+        OrynWindow oryn(world);
+        oryn.open("minecraft");
+        oryn.click({"Play", "Island"});
+        QVERIFY(oryn.sees("Stop"));
+        oryn.click("Stop");
+        QVERIFY(oryn.lacks("Stop"));
+
+        // With the files there, the first launch is over before the second click comes.
+        oryn.doubleClick({"Play", "Island"});
+        QVERIFY(oryn.sees("Stop"));
+        QVERIFY(eventually([&] { return !services.minecraftLauncher.launching(); }));
+        QCOMPARE(services.minecraftLauncher.running().size(), 1);
+        QVERIFY(!oryn.isEnabled({"Play", "Island"}) && !oryn.isEnabled("Play Island"));
+        oryn.press(Qt::Key_Return);
+        QCOMPARE(services.minecraftLauncher.running().size(), 1);
+
+        oryn.click("Stop");
+        QVERIFY(oryn.lacks("Stop"));
+        QVERIFY(oryn.isEnabled({"Play", "Island"}) && oryn.isEnabled("Play Island"));
+    }
+
     void signsInWithADeviceCode()
     {
         const OpenedItems opened;

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int patienceMs = 20'000;
 constexpr int mostTabStops = 200;
+/// Between the two clicks of a double click, as a hand makes it: what the first click started goes on meanwhile.
+constexpr int doubleClickGapMs = 120;
 
 void fail(const QString &message, UiDriver::Place place = UiDriver::Place::current())
 {
@@ -203,8 +205,22 @@ void UiDriver::rightClick(const Target &target, Place place)
 
 void UiDriver::doubleClick(const Target &target, Place place)
 {
-    if (const auto point = aim(target, true, place))
-        QTest::mouseDClick(m_window, Qt::LeftButton, {}, *point);
+    const auto point = aim(target, true, place);
+    if (!point)
+        return;
+    const QPointF global = m_window->mapToGlobal(QPointF(*point));
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons, ulong after) {
+        QTest::lastMouseTimestamp += after;
+        qt_handleMouseEvent(m_window, *point, global, buttons, Qt::LeftButton, type, {}, QTest::lastMouseTimestamp);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton, 1);
+    send(QEvent::MouseButtonRelease, Qt::NoButton, 1);
+    QTest::qWait(doubleClickGapMs);
+    // Within the interval, by the events' own times, so that the window takes the second press for a double click.
+    send(QEvent::MouseButtonPress, Qt::LeftButton, doubleClickGapMs);
+    send(QEvent::MouseButtonRelease, Qt::NoButton, 1);
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    QCoreApplication::processEvents();
 }
 
 void UiDriver::hover(const Target &target, Place place)

@@ -83,7 +83,7 @@ void InstanceListModel::refresh()
                         .subtitle = instanceSummary(instance, m_clock.now()),
                         .running = m_launcher.isRunning(instance.id),
                         .launching = m_launcher.launching() == instance.id,
-                        .canPlay = !m_launcher.launching()});
+                        .canPlay = m_launcher.canLaunch(instance.id)});
     }
     m_rows.setRows(entries);
 }

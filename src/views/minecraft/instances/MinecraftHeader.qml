@@ -56,7 +56,7 @@ GamePageHeader {
     LaunchButton {
         readonly property bool hasInstance: root.model.instanceCount > 0
 
-        enabled: !root.model.launching
+        enabled: root.model.canPlay
         isDefault: true
         accent: root.views.accent
         symbol: hasInstance ? "play.fill" : "plus"

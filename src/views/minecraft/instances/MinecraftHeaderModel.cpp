@@ -14,6 +14,7 @@ MinecraftHeaderModel::MinecraftHeaderModel(MinecraftInstanceStore &store, Minecr
     connect(&store, &MinecraftInstanceStore::changed, this, &Self::changed);
     connect(&launcher, &MinecraftLauncher::manifestChanged, this, &Self::changed);
     connect(&launcher, &MinecraftLauncher::launchingChanged, this, &Self::changed);
+    connect(&launcher, &MinecraftLauncher::runningChanged, this, &Self::changed);
     connect(&launcher, &MinecraftLauncher::errorMessageChanged, this, &Self::changed);
     connect(&launcher, &MinecraftLauncher::statusChanged, this, &Self::stepChanged);
     connect(&launcher, &MinecraftLauncher::progressChanged, this, &Self::stepChanged);
@@ -31,6 +32,11 @@ QString MinecraftHeaderModel::latest() const
 QString MinecraftHeaderModel::playTip() const
 {
     return m_store.instances().isEmpty() ? QString() : "Play " + m_store.sorted().constFirst().name;
+}
+
+bool MinecraftHeaderModel::canPlay() const
+{
+    return m_store.instances().isEmpty() || m_launcher.canLaunch(m_store.sorted().constFirst().id);
 }
 
 QString MinecraftHeaderModel::playerTitle() const

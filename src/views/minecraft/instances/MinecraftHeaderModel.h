@@ -24,6 +24,8 @@ class MinecraftHeaderModel : public QObject {
     Q_PROPERTY(int instanceCount READ instanceCount NOTIFY changed)
     Q_PROPERTY(QString playTip READ playTip NOTIFY changed)
     Q_PROPERTY(bool launching READ launching NOTIFY changed)
+    /// Whether Play may start the most recent instance, or offer a new one.
+    Q_PROPERTY(bool canPlay READ canPlay NOTIFY changed)
     Q_PROPERTY(QString error READ error NOTIFY changed)
     Q_PROPERTY(QString status READ status NOTIFY stepChanged)
     Q_PROPERTY(double progress READ progress NOTIFY stepChanged)
@@ -40,6 +42,7 @@ public:
     int instanceCount() const { return int(m_store.instances().size()); }
     QString playTip() const;
     bool launching() const { return m_launcher.launching().has_value(); }
+    bool canPlay() const;
     QString error() const { return m_launcher.errorMessage().value_or(QString()); }
     QString status() const { return m_launcher.status().value_or(QString()); }
     /// Negative for a step that can't be measured.
