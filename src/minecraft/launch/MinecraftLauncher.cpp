@@ -16,6 +16,12 @@ namespace {
 /// A game that fails sooner than this never really started.
 constexpr Duration quickExit = 60s;
 
+/// A cause such as a connection that failed doesn't say which step it stopped.
+Error failedTo(const QString &step, const MCInstance &instance, const std::exception &cause)
+{
+    return Error(u"Couldn't %1 for %2: %3"_s.arg(step, instance.name, errorText(cause)));
+}
+
 } // namespace
 
 std::optional<Account> playingAccount(const AccountStore &accounts, const std::optional<QUuid> &preferred)
@@ -107,7 +113,12 @@ Task<> MinecraftLauncher::run(QUuid instanceId, std::optional<QUuid> accountId, 
         throw Error("Add a Minecraft account first (Accounts tab).");
 
     report(u"Signing in as %1…"_s.arg(account->title()));
-    const MCSession session = co_await m_uses.provider.freshSession(m_uses.accounts, account->id, cancel);
+    std::optional<MCSession> session;
+    try {
+        session = co_await m_uses.provider.freshSession(m_uses.accounts, account->id, cancel);
+    } catch (const std::exception &error) {
+        throw Error(u"Couldn't sign in as %1: %2"_s.arg(account->title(), errorText(error)));
+    }
 
     // Going on for a deleted instance would bring its folder back, and nothing would lead to the worlds saved there.
     if (!m_uses.store.instance(instanceId))
@@ -118,12 +129,12 @@ Task<> MinecraftLauncher::run(QUuid instanceId, std::optional<QUuid> accountId, 
         co_return;
 
     report("Starting Minecraft…");
-    const platform::Pid pid = start(*instance, prepared, session);
+    const platform::Pid pid = start(*instance, prepared, *session);
     started({
         .pid = pid,
         .instanceId = instanceId,
         .accountId = account->id,
-        .player = session.name,
+        .player = session->name,
         .startedAt = m_uses.clock.now(),
     });
 }
@@ -137,14 +148,22 @@ Task<MCPrepared> MinecraftLauncher::install(MCInstance instance, CancelToken can
     QString id = game;
     if (const auto &loader = instance.loader) {
         report(u"Installing %1…"_s.arg(instance.loaderName()));
-        if (loader->kind == MCLoader::Kind::Fabric) {
-            id = co_await installer().installFabric(game, loader->version, cancel);
-        } else {
-            const MCPrepared vanilla = co_await installer().prepare(game, gameDir, progress, cancel);
-            id = co_await installer().installForge(game, loader->version, vanilla.javaPath, progress, cancel);
+        try {
+            if (loader->kind == MCLoader::Kind::Fabric) {
+                id = co_await installer().installFabric(game, loader->version, cancel);
+            } else {
+                const MCPrepared vanilla = co_await installer().prepare(game, gameDir, progress, cancel);
+                id = co_await installer().installForge(game, loader->version, vanilla.javaPath, progress, cancel);
+            }
+        } catch (const std::exception &error) {
+            throw failedTo("install " + instance.loaderName(), instance, error);
         }
     }
-    co_return co_await installer().prepare(id, gameDir, progress, cancel);
+    try {
+        co_return co_await installer().prepare(id, gameDir, progress, cancel);
+    } catch (const std::exception &error) {
+        throw failedTo("install Minecraft " + game, instance, error);
+    }
 }
 
 platform::Pid MinecraftLauncher::start(const MCInstance &instance, const MCPrepared &prepared, const MCSession &session)

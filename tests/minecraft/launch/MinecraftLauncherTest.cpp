@@ -264,7 +264,7 @@ private slots:
         rig.addPlayer(MCSession::offline("Alex"));
         rig.mojang.files.interfere("/clients", {.status = 403});
         rig.play(id);
-        QCOMPARE(rig.error(), "Download of 1.20.1.jar failed (HTTP 403).");
+        QCOMPARE(rig.error(), "Couldn't install Minecraft 1.20.1 for World: Download of 1.20.1.jar failed (HTTP 403).");
         QVERIFY(!rig.launcher.status() && !rig.launcher.progress());
 
         writeFile(awaited(rig.prepare("1.20.1")).javaPath, "not a program");

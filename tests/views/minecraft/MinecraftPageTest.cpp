@@ -178,6 +178,21 @@ private slots:
         QVERIFY(oryn.isEnabled({"Play", "Island"}) && oryn.isEnabled("Play Island"));
     }
 
+    void aLaunchCutOffSaysWhatFailed()
+    {
+        World world;
+        AppServices &services = world.services();
+        const MCSession player = MCSession::offline("Moss");
+        world.addAccount(services.minecraftProvider.account(player), player.toSecret());
+        addInstance(world, "Cosy Fabric", olderFabric);
+        world.fabric.server.setDown(true);
+        world.mojang.setDown(true);
+        OrynWindow oryn(world);
+        oryn.open("minecraft");
+        oryn.click({"Play", "Cosy Fabric"});
+        QVERIFY(oryn.sees("Couldn't install Fabric 0.16.9 for Cosy Fabric: Couldn't connect to the server."));
+    }
+
     void signsInWithADeviceCode()
     {
         const OpenedItems opened;
