@@ -32,6 +32,21 @@ std::pair<QStringView, qulonglong> orderOf(QStringView name)
     return {stamp, number};
 }
 
+/// Whether two saves hold the same: the same files, the save and its companion where there is one, with the same bytes.
+bool holdTheSame(const NMSSlot &one, const NMSSlot &other)
+{
+    const QStringList ours = one.files();
+    const QStringList theirs = other.files();
+    if (ours.size() != theirs.size())
+        return false;
+    for (qsizetype at = 0; at < ours.size(); ++at) {
+        if (QFileInfo(ours[at]).fileName() != QFileInfo(theirs[at]).fileName()
+            || Files::read(ours[at]) != Files::read(theirs[at]))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 NMSGameRunning::NMSGameRunning()
@@ -74,6 +89,9 @@ QList<NMSBackups::Entry> NMSBackups::list() const
 Task<NMSBackups::Entry> NMSBackups::backup(NMSSlot slot, QString reason, CancelToken cancel)
 {
     const auto work = [this, slot, reason, time = m_clock.now()] {
+        // A second press, of a double click among others, would push an older backup out for a copy of this one.
+        if (auto newest = newestOf(slot); newest && holdTheSame(slot, NMSSlot{newest->dir + '/' + slot.name()}))
+            return *newest;
         Entry entry = write(slot, reason, time);
         prune(keptBackups, {entry});
         return entry;
@@ -106,8 +124,23 @@ NMSBackups::Entry NMSBackups::write(const NMSSlot &slot, const QString &reason, 
     return entry;
 }
 
-/// A second backup within the same second, a double click or a restore's own, takes the next number after the
-/// stamp, which `list` reads back to keep them in the order they were made.
+std::optional<NMSBackups::Entry> NMSBackups::newestOf(const NMSSlot &slot) const
+{
+    for (const Entry &entry : list()) {
+        if (entry.saveName() != slot.name())
+            continue;
+        try {
+            if (Files::read(entry.dir + originFile) == slot.folder().toUtf8())
+                return entry;
+        } catch (const FileError &) {
+            // A backup that doesn't say where it came from is no backup of this save.
+        }
+    }
+    return std::nullopt;
+}
+
+/// A second backup within the same second, such as a restore's own, takes the next number after the stamp, which
+/// `list` reads back to keep them in the order they were made.
 QString NMSBackups::freeStamp(const QDateTime &time) const
 {
     const auto isTaken = [this](const QString &stamp) { return !NMSFiles::matching(m_root, stamp + " *").isEmpty(); };
@@ -127,6 +160,9 @@ void NMSBackups::putBack(const Entry &entry, const QDateTime &time) const
 
     QList<Entry> spared{entry};
     const NMSSlot live{origin + '/' + *saveName};
+    // As after a double click: a backup of what is there now would push an older one out.
+    if (holdTheSame(live, NMSSlot{entry.dir + '/' + *saveName}))
+        return;
     const bool overwrites = Files::exists(live.file);
     if (overwrites)
         spared << write(live, "before-restore", time);

@@ -34,13 +34,16 @@ public:
     /// Newest first.
     QList<Entry> list() const;
 
-    /// Yields the new backup, and moves those beyond the newest 40 to the Trash. A failure leaves no trace.
+    /// Yields the new backup, and moves those beyond the newest 40 to the Trash. A failure leaves no trace. A save that
+    /// its newest backup holds as it is now yields that backup, and nothing is written.
     Task<Entry> backup(NMSSlot slot, QString reason, CancelToken cancel);
     /// Puts the backup where it came from, after backing up the save that is there now. A failure leaves that save and
-    /// every backup as they were.
+    /// every backup as they were. Over a save that holds what the backup holds, nothing is done.
     Task<> restore(Entry entry, CancelToken cancel);
 
 private:
+    /// The newest backup of the save, from its own folder.
+    std::optional<Entry> newestOf(const NMSSlot &slot) const;
     QString freeStamp(const QDateTime &time) const;
     Entry write(const NMSSlot &slot, const QString &reason, const QDateTime &time) const;
     void putBack(const Entry &entry, const QDateTime &time) const;

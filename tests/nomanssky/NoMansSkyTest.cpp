@@ -111,14 +111,19 @@ private slots:
         Contents expected = pair(original);
         expected["origin.txt"] = rig.profile.toUtf8();
         QCOMPARE(filesBelow(entry.dir), expected);
+        // Unchanged, it is backed up already.
+        QCOMPARE(rig.backUp(original), entry);
 
         const NMSSlot live{rig.steam.writeSave("st_1", "save2.hg", "changed")};
         awaited(rig.backups.restore(entry, {}));
         QCOMPARE(filesBelow(rig.profile), pair(original));
         QCOMPARE(live.modified(), NMSSlot{entry.dir + "/save2.hg"}.modified());
         const auto safety = rig.backups.list().first();
-        QCOMPARE(safety.name(), "2025-03-04T12-34-57Z save2.hg before-restore");
+        QCOMPARE(safety.name(), "2025-03-04T12-34-58Z save2.hg before-restore");
         QCOMPARE(filesBelow(entry.dir), expected);
+        // Again over what it has just put back: nothing to keep first.
+        awaited(rig.backups.restore(entry, {}));
+        QCOMPARE(rig.backups.list(), QList({safety, entry}));
 
         // A backup without a companion leaves the live one alone, and a deleted save needs no backup first.
         QFile::remove(safety.dir + "/mf_save2.hg");
@@ -126,6 +131,12 @@ private slots:
         awaited(rig.backups.restore(safety, {}));
         QCOMPARE(filesBelow(rig.profile), Contents({{"save2.hg", "changed"}, {"mf_save2.hg", "mf " + original}}));
         QCOMPARE(rig.backups.list(), QList({safety, entry}));
+
+        // The same save of another profile is a save of its own.
+        rig.steam.writeSave("st_2", "mf_save2.hg", "mf " + original);
+        const auto other =
+            awaited(rig.backups.backup({rig.steam.writeSave("st_2", "save2.hg", original)}, "manual", {}));
+        QCOMPARE(rig.backups.list(), QList({other, safety, entry}));
     }
 
     void keepsTheNewestFortyAndTheOneBeingRestored()
@@ -200,15 +211,15 @@ private slots:
     {
         Rig rig;
         rig.fillBackups();
-        const NMSSlot live{rig.steam.writeSave("st_1", "save2.hg", "again")};
         for (int made = 0; made < 11; ++made)
-            awaited(rig.backups.backup(live, "manual", {}));
+            awaited(rig.backups.backup({rig.steam.writeSave("st_1", "save2.hg", "again " + QByteArray::number(made))},
+                                       "manual", {}));
 
         QStringList listed;
         for (const auto &entry : rig.backups.list().mid(9, 4))
             listed << entry.name() + ": " + contentOf(entry.dir + "/save2.hg");
         const QString stamp = "2025-03-04T12-35-36Z";
-        QCOMPARE(listed, QStringList({stamp + "-2 save2.hg manual: again", stamp + " save2.hg manual: again",
+        QCOMPARE(listed, QStringList({stamp + "-2 save2.hg manual: again 1", stamp + " save2.hg manual: again 0",
                                       "2025-03-04T12-35-35Z save2.hg manual: version 40",
                                       "2025-03-04T12-35-34Z save2.hg manual: version 39"}));
         QCOMPARE(rig.backups.list().first().name(), stamp + "-11 save2.hg manual");

@@ -56,7 +56,8 @@ private slots:
         oryn.click("profilePicker");
         oryn.click("st_2");
         QVERIFY(oryn.sees("2 save slots") && oryn.sees("save2.hg · 8 bytes") && oryn.lacks("Slot 5 · Autosave"));
-        oryn.click({"Back up", "Slot 1 · Manual save"});
+        // Once: a second backup of the same would push an older one out.
+        oryn.doubleClick({"Back up", "Slot 1 · Manual save"});
         QVERIFY(oryn.sees("1 backups") && oryn.lacks("OK"));
 
         steam.writeSave("st_2", "save2.hg", "changed");
