@@ -140,7 +140,8 @@ void RobloxLoginGuard::restoreStorage(const AppStorage &saved) const
     try {
         if (changed)
             Files::replace(m_storageFile, current->toJson(), Files::NewFile::Private);
-    } catch (const FileError &) {
+    } catch (const FileError &error) {
         // The difference is still there at the next check.
+        Log::guardian.error(u"Login storage restore failed: %1"_s.arg(errorText(error)));
     }
 }

@@ -4,9 +4,13 @@
 #include "standins/robloxclient/LoginFiles.h"
 
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <sched.h>
+#include <string_view>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using Preset = RobloxWindowSizer::Preset;
@@ -21,6 +25,9 @@ void signInApp(const QByteArray &storage = ownStorage)
     writeFile(LoginFiles::cookies(), ownCookies);
     writeFile(LoginFiles::storage(), storage);
 }
+
+/// While set, the disk fails to sync a file whose name ends so, as a failing disk does.
+std::atomic<const char *> failingSync = nullptr;
 
 /// What a launch does: the client overwrites the login files as it starts.
 ClientPid startGuarded(RobloxAppRig &rig, qint64 userId)
@@ -43,6 +50,20 @@ bool fitsTo(RobloxAppRig &rig, platform::Pid pid, const QRect &frame)
 }
 
 } // namespace
+
+// Takes the place of the C library's for every caller in this process.
+extern "C" int fsync(int file)
+{
+    std::array<char, 4096> path{};
+    const std::string link = "/proc/self/fd/" + std::to_string(file);
+    const char *failing = failingSync;
+    const ssize_t size = failing ? readlink(link.c_str(), path.data(), path.size()) : 0;
+    if (size > 0 && std::string_view(path.data(), size_t(size)).ends_with(failing)) {
+        errno = EIO;
+        return -1;
+    }
+    return int(syscall(SYS_fsync, file));
+}
 
 class RobloxRunningClientsTest : public QObject {
     Q_OBJECT
@@ -185,6 +206,42 @@ private slots:
         QVERIFY(stat(QFile::encodeName(LoginFiles::cookies()).constData(), &status) == 0);
         QCOMPARE(status.st_mode & 07777, 0600U);
         QCOMPARE(contentOf(LoginFiles::cookies()), ownCookies);
+        rig.clients.quit(client.pid);
+    }
+
+    void aFailedRestoreIsTold_data()
+    {
+        QTest::addColumn<bool>("cookies");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("cookies") << true << "Cookie restore failed";
+        QTest::newRow("local storage") << false << "Login storage restore failed";
+    }
+
+    /// Each file is put back apart from the other, and tried again at the next check.
+    void aFailedRestoreIsTold()
+    {
+        QFETCH(bool, cookies);
+        QFETCH(QString, told);
+        RobloxAppRig rig;
+        signInApp();
+        const ClientPid client = startGuarded(rig, 2);
+        // What each holds once it is the app's own again.
+        const std::pair<QString, QByteArray> cookieFile{LoginFiles::cookies(), ownCookies};
+        const std::pair<QString, QByteArray> storageFile{LoginFiles::storage(), "\"UserId\":9007199254740993"};
+        const auto &[file, own] = cookies ? cookieFile : storageFile;
+        const auto &[other, othersOwn] = cookies ? storageFile : cookieFile;
+        const QByteArray alts = contentOf(file);
+        const QByteArray name = QFileInfo(file).fileName().toUtf8();
+        const auto healed = qScopeGuard([] { failingSync = nullptr; });
+        failingSync = name.constData();
+        rig.clock.advance(3s);
+        QCOMPARE(contentOf(file), alts);
+        QVERIFY(contentOf(other).contains(othersOwn));
+        QVERIFY(messagesIn(rig.log).contains(told + ": Couldn't save " + name + " (Input/output error)."));
+
+        failingSync = nullptr;
+        rig.clock.advance(3s);
+        QVERIFY(contentOf(file).contains(own));
         rig.clients.quit(client.pid);
     }
 
