@@ -20,6 +20,13 @@ QDateTime lastWritten(const QString &path)
     return QDateTime::fromSecsSinceEpoch(qint64(item.st_mtime) + 1, Qt::UTC);
 }
 
+/// Where a folder that the user or an app has placed leads, through links of its own: a link on the list isn't walked.
+QString realFolder(const QString &path)
+{
+    const QString real = QFileInfo(path).canonicalFilePath();
+    return real.isEmpty() ? path : real;
+}
+
 } // namespace
 
 QList<Leftovers::Place> Leftovers::places(const QString &dataFolder, const RobloxPaths &roblox,
@@ -27,19 +34,19 @@ QList<Leftovers::Place> Leftovers::places(const QString &dataFolder, const Roblo
 {
     // Where Oryn replaces files or puts new ones in. The user's own files may lie there too.
     QList<Place> places{
-        {.folder = dataFolder},
+        {.folder = realFolder(dataFolder)},
         // With the backups that the app's mods leave.
         {.folder = roblox.support(), .below = true},
         {.folder = minecraft.root()},
     };
     // Where the mods and the FastFlags go, and where an update's copy waits to take the app's place.
     if (const auto app = roblox.app()) {
-        places.append({*app, true});
+        places.append({realFolder(*app), true});
         places.append({.folder = QFileInfo(QFileInfo(*app).canonicalFilePath()).path()});
     }
     // Where the login guard puts the app's own login back.
     for (const QString &file : {roblox.cookieFile(), roblox.storageFile()})
-        places.append({.folder = QFileInfo(file).path()});
+        places.append({.folder = realFolder(QFileInfo(file).path())});
 
     // The installer's downloads, documents and markers.
     for (const QString &tree : {minecraft.libraries(), minecraft.assets(), minecraft.root() + "/versions",
@@ -65,6 +72,9 @@ QStringList Leftovers::sweep(const QList<Place> &places, const QDateTime &before
 {
     QStringList removed;
     for (const Place &place : places) {
+        // Such as an instance's resources kept with another game's: the folder it leads to is the user's own.
+        if (QFileInfo(place.folder).isSymLink())
+            continue;
         QStringList found;
         // Links that lead nowhere count among the system's files.
         QDirIterator items(place.folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,

@@ -21,7 +21,7 @@ QList<Place> places(const QString &dataFolder, const RobloxPaths &roblox, const 
 
 /// Removes the temporaries in the places that were last written before `before`, which keeps out whatever is being
 /// written now. A folder is a copy that was on its way in, and goes whole. Links are never followed: a link of that
-/// name is a copy of a link, and goes as a link. Answers the paths removed.
+/// name is a copy of a link, and goes as a link, and a place that is a link is passed over. Answers the paths removed.
 QStringList sweep(const QList<Place> &places, const QDateTime &before);
 
 } // namespace Leftovers

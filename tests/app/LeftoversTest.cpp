@@ -283,6 +283,46 @@ private slots:
             QCOMPARE(contentOf(path), QFileInfo(path).fileName().toUtf8());
     }
 
+    /// A folder of the list that is a link leads where the user keeps their own files, such as an instance's
+    /// resources shared with another game, and nothing there is Oryn's to remove. A data folder or an app that the
+    /// user has moved and reached through a link is still swept.
+    void aPlaceThatIsALinkIsNotWalked()
+    {
+        const QTemporaryDir home;
+        const QString data = home.filePath("data");
+        QVERIFY(QDir().mkpath(home.filePath("moved data")) && QFile::link(home.filePath("moved data"), data));
+        const QString app = RobloxReleases::install();
+        const QString movedApp = QDir::homePath() + "/Moved apps/Roblox.app";
+        Files::makeFolder(QFileInfo(movedApp).path());
+        Files::rename(app, movedApp);
+        QVERIFY(QFile::link(movedApp, app));
+        const auto tidy = qScopeGuard([&] {
+            Files::remove(app);
+            Files::rename(movedApp, app);
+            Files::remove(QFileInfo(movedApp).path());
+        });
+        const platform::Platform platform = platform::makeNative();
+        const RobloxPaths roblox(*platform.workspace, home.path(), data);
+        const QDateTime start = QDateTime::currentDateTimeUtc();
+
+        const QString users = home.filePath("shared resources");
+        const QStringList theirs{Files::temporaryFor(users + "/notes.txt"),
+                                 Files::temporaryFor(users + "/icons/icon_16x16.png")};
+        Files::makeFolder(data + '/' + instance + "/minecraft");
+        QVERIFY(QFile::link(users, data + '/' + instance + "/minecraft/resources"));
+        const QStringList ours{Files::temporaryFor(data + "/accounts.json"),
+                               Files::temporaryFor(data + "/Roblox/Backups/content/sounds/ouch.ogg"),
+                               Files::temporaryFor(app + "/Contents/Resources/content/sounds/ouch.ogg")};
+        leave(theirs + ours, start.addSecs(-3600));
+
+        const QStringList removed = Leftovers::sweep(Leftovers::places(data, roblox, MinecraftPaths(data)), start);
+        QCOMPARE(removed.size(), ours.size());
+        for (const QString &path : ours)
+            QVERIFY2(!Files::exists(path), qPrintable(path));
+        for (const QString &path : theirs)
+            QCOMPARE(contentOf(path), QFileInfo(path).fileName().toUtf8());
+    }
+
     /// What the issue was filed for: the user's copies stay, under names much like those of Qt's temporaries.
     void aStartSweepsOnlyOrynsOwn()
     {
