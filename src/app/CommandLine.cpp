@@ -51,6 +51,11 @@ const char usage[] = "usage: oryn [roblox://…]\n"
                      "       oryn --render-icon FILE\n"
                      "       oryn --render-mark color|white|black|auto FILE\n";
 
+bool asksForUsage(const QStringList &arguments)
+{
+    return arguments.contains("--help") || arguments.contains("-h");
+}
+
 std::optional<QString> fault(const QStringList &arguments)
 {
     if (arguments.contains("--render-mark"))

@@ -70,7 +70,12 @@ int main(int argc, char **argv)
         if (const auto status = SelfTest::runIfRequested(argc, argv))
             return *status;
         // Decided before any application object exists, so that no display is needed to say so.
-        if (const auto fault = CommandLine::fault({argv + 1, argv + argc})) {
+        const QStringList arguments(argv + 1, argv + argc);
+        if (CommandLine::asksForUsage(arguments)) {
+            std::fputs(CommandLine::usage, stdout);
+            return 0;
+        }
+        if (const auto fault = CommandLine::fault(arguments)) {
             std::fprintf(stderr, "oryn: %s\n%s", qPrintable(*fault), CommandLine::usage);
             return 2;
         }

@@ -134,6 +134,19 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
+    void askingForHelpGetsTheUsage()
+    {
+        for (const QStringList &arguments : QList<QStringList>{{"--help"}, {"-h"}, {"--frobnicate", "-h"}}) {
+            const Output oryn =
+                run("env", QStringList{"-u", "DISPLAY", "QT_QPA_PLATFORM=xcb", built("oryn")} + arguments);
+            QCOMPARE(oryn.errors, "");
+            QCOMPARE(oryn.lines, (QStringList{"usage: oryn [roblox://…]", "       oryn --self-test",
+                                              "       oryn --private-servers PLACE", "       oryn --render-icon FILE",
+                                              "       oryn --render-mark color|white|black|auto FILE"}));
+            QCOMPARE(oryn.status, 0);
+        }
+    }
+
     void loadsTheOpenGLDriverOnlyToDrawWithIt_data()
     {
         QTest::addColumn<QString>("backend");
