@@ -5,6 +5,8 @@
 #include "roblox/client/AltUserIds.h"
 #include "roblox/web/LauncherError.h"
 
+#include <QScopeGuard>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -51,24 +53,32 @@ void RobloxLauncher::play(const RobloxJoinTarget &target, const std::optional<Ac
 void RobloxLauncher::launch(const QList<Account> &accounts, const RobloxJoinTarget &target,
                             std::optional<Spacing> spacing)
 {
-    enqueue(accounts, std::nullopt, [=, this](const QString &app, const CancelToken &cancel) {
-        return m_starter.spawn(accounts, target, app, spacing, cancel);
+    const LaunchDestination destination{.target = target};
+    const QList<Account> starting = going(accounts, destination);
+    enqueue(starting, destination, std::nullopt, [=, this](const QString &app, const CancelToken &cancel) {
+        return m_starter.spawn(starting, target, app, spacing, cancel);
     });
 }
 
 void RobloxLauncher::launchTogether(const QList<Account> &accounts, qint64 placeId)
 {
-    enqueue(accounts, u"Finding a server with room for %1…"_s.arg(accounts.size()),
+    const LaunchDestination destination{.way = LaunchDestination::Way::Together,
+                                        .target = RobloxJoinTarget::place(placeId)};
+    const QList<Account> starting = going(accounts, destination);
+    enqueue(starting, destination, u"Finding a server with room for %1…"_s.arg(starting.size()),
             [=, this](const QString &app, const CancelToken &cancel) {
-                return m_groups.together(accounts, placeId, app, cancel);
+                return m_groups.together(starting, placeId, app, cancel);
             });
 }
 
 void RobloxLauncher::launchSpread(const QList<Account> &accounts, qint64 placeId, const QSet<QString> &avoid)
 {
-    enqueue(accounts, u"Finding %1 different servers…"_s.arg(accounts.size()),
+    const LaunchDestination destination{.way = LaunchDestination::Way::Spread,
+                                        .target = RobloxJoinTarget::place(placeId)};
+    const QList<Account> starting = going(accounts, destination);
+    enqueue(starting, destination, u"Finding %1 different servers…"_s.arg(starting.size()),
             [=, this](const QString &app, const CancelToken &cancel) {
-                return m_groups.spread(accounts, placeId, avoid, app, cancel);
+                return m_groups.spread(starting, placeId, avoid, app, cancel);
             });
 }
 
@@ -93,14 +103,29 @@ std::optional<QString> RobloxLauncher::appOrDownloadPage()
     return app;
 }
 
-void RobloxLauncher::enqueue(const QList<Account> &accounts, const std::optional<QString> &status, const Starts &starts)
+QList<Account> RobloxLauncher::going(const QList<Account> &accounts, const LaunchDestination &destination) const
 {
-    if (const auto app = appOrDownloadPage(); app && !accounts.isEmpty())
-        m_queue.enqueue(std::bind_front(&RobloxLauncher::runJob, this, *app, status, starts));
+    return notUnderway(accounts, destination, m_underway);
 }
 
-Task<> RobloxLauncher::runJob(QString app, std::optional<QString> status, Starts starts, CancelToken cancel)
+void RobloxLauncher::enqueue(const QList<Account> &accounts, const LaunchDestination &destination,
+                             const std::optional<QString> &status, const Starts &starts)
 {
+    const auto app = appOrDownloadPage();
+    if (!app || accounts.isEmpty())
+        return;
+    UnderwayLaunch launch{.id = m_nextLaunch++, .destination = destination};
+    for (const Account &account : accounts)
+        launch.accounts.insert(account.id);
+    m_underway.append(launch);
+    m_queue.enqueue(std::bind_front(&RobloxLauncher::runJob, this, *app, status, starts, launch.id));
+}
+
+Task<> RobloxLauncher::runJob(QString app, std::optional<QString> status, Starts starts, quint64 underway,
+                              CancelToken cancel)
+{
+    const auto done = qScopeGuard(
+        [this, underway] { m_underway.removeIf([&](const UnderwayLaunch &launch) { return launch.id == underway; }); });
     if (status)
         showStatus(status);
     co_await prepare(cancel);

@@ -3,11 +3,13 @@
 #include "core/Game.h"
 #include "roblox/launch/GroupLaunch.h"
 #include "roblox/launch/LaunchQueue.h"
+#include "roblox/launch/LaunchesUnderway.h"
 
 /// The one service that starts Roblox clients.
 ///
 /// Every call returns at once. The work goes through one queue, shows its progress in `status`, and tells its failures
-/// in `errorMessage`. Without an installed app the download page opens instead.
+/// in `errorMessage`. Without an installed app the download page opens instead. An account that a launch to the same
+/// place waits or runs for already isn't launched again.
 class RobloxLauncher : public QObject {
     Q_OBJECT
 
@@ -79,8 +81,11 @@ private:
 
     void showStatus(const std::optional<QString> &status);
     std::optional<QString> appOrDownloadPage();
-    void enqueue(const QList<Account> &accounts, const std::optional<QString> &status, const Starts &starts);
-    Task<> runJob(QString app, std::optional<QString> status, Starts starts, CancelToken cancel);
+    /// Those of `accounts` that no launch under way sends to `destination`.
+    QList<Account> going(const QList<Account> &accounts, const LaunchDestination &destination) const;
+    void enqueue(const QList<Account> &accounts, const LaunchDestination &destination,
+                 const std::optional<QString> &status, const Starts &starts);
+    Task<> runJob(QString app, std::optional<QString> status, Starts starts, quint64 underway, CancelToken cancel);
     Task<> runLink(QString app, std::optional<QString> link, CancelToken cancel);
     Task<> prepare(CancelToken cancel);
     Task<> readHandler(CancelToken cancel);
@@ -93,6 +98,8 @@ private:
     Pace m_pace;
     bool m_multiInstance;
     bool m_isDefaultHandler = false;
+    QList<UnderwayLaunch> m_underway;
+    quint64 m_nextLaunch = 0;
     ClientStarter m_starter;
     GroupLaunch m_groups;
     /// One thread: two changes at once would overwrite each other in the desktop's list of handlers.

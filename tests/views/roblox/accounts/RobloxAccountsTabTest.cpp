@@ -119,6 +119,20 @@ private slots:
         QVERIFY(started[crew.ids[Nova]].at < started[crew.ids[Pebble]].at);
     }
 
+    void aDoubleClickLaunchesEachAccountOnce()
+    {
+        Crew crew;
+        crew.roblox.addServer(harbour, 3);
+        AccountsTab tab(crew);
+        tab.tick({"Pebble", "Nova"});
+        tab.fill("joinField", QString::number(harbour));
+        tab.doubleClick("Launch 2 accounts");
+        const QList<RobloxState::Join> &joins = crew.roblox.joins;
+        QVERIFY(eventually([&] { return joins.size() >= 2 && !crew.services().robloxLauncher.isBusy(); }));
+        QCOMPARE(joins.size(), 2);
+        QCOMPARE(QSet({joins[0].userId, joins[1].userId}), QSet<qint64>({Nova, Pebble}));
+    }
+
     void togetherTakesAPublicServerInPlaceOfTheLinkedOne()
     {
         Crew crew;
@@ -151,10 +165,17 @@ private slots:
         StandInServer &auth = crew.roblox.server(Service::RobloxAuth);
         auth.hold("/v1/authentication-ticket");
         tab.click("Launch");
+        // Again while its launch waits: its alts are on their way already.
+        RobloxLauncher &launcher = crew.services().robloxLauncher;
         tab.click("Queue");
+        QCOMPARE(launcher.queued(), 0);
+        launcher.launch({*crew.services().accounts.account(crew.ids[Nova])}, RobloxJoinTarget::place(harbour));
         QVERIFY(tab.seesPart(" · 1 queued"));
         auth.release();
-        QCOMPARE(crew.arrivals(2), (Jobs{{Comet, crew.hangar.jobId}, {Pebble, crew.hangar.jobId}}));
+        const Jobs arrived = crew.arrivals(3);
+        QCOMPARE(arrived.value(Comet), crew.hangar.jobId);
+        QCOMPARE(arrived.value(Pebble), crew.hangar.jobId);
+        QVERIFY(arrived.contains(Nova));
     }
 
     void aShareLinkThatWasReplacedWritesNothing()
