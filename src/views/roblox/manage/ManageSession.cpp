@@ -42,12 +42,10 @@ void ManageSession::setNote(const QString &note)
     publish(this, m_note, note, &ManageSession::noteChanged);
 }
 
-void ManageSession::report(const std::exception &error, const Account &account)
+QString ManageSession::failureOf(const std::exception &error, const Account &account)
 {
-    if (RobloxAuth::isExpired(error)) {
-        services.accounts.setStatus(account.id, Account::Status::Expired);
-        setNote(account.title() + "'s session expired. Sign in again from Accounts.");
-    } else {
-        setNote(errorText(error));
-    }
+    if (!RobloxAuth::isExpired(error))
+        return errorText(error);
+    services.accounts.setStatus(account.id, Account::Status::Expired);
+    return account.title() + "'s session expired. Sign in again from Accounts.";
 }

@@ -18,10 +18,19 @@ class ManageSession : public QObject {
 
     template <typename T>
     static std::optional<T> answerOf(Task<T>);
+
+public:
+    /// What the task that a call makes from a cookie yields, when it does.
     template <typename Call>
     using Answer = decltype(answerOf(std::declval<Call>()(QString())));
 
-public:
+    /// An answer, or the text that says why there is none.
+    template <typename Call>
+    struct Attempt {
+        Answer<Call> answer;
+        QString failure;
+    };
+
     ManageSession(const ManageServices &services, const QUuid &accountId);
 
     /// As it was last stored, if it has been removed since.
@@ -40,17 +49,27 @@ public:
     template <typename Call>
     Task<Answer<Call>> withCookie(Account account, Call call, CancelToken cancel)
     {
+        Attempt<Call> attempt = co_await attemptWithCookie(std::move(account), std::move(call), std::move(cancel));
+        if (!attempt.answer)
+            setNote(attempt.failure);
+        co_return attempt.answer;
+    }
+
+    /// Like `withCookie`, but the text that says why there is no answer is given back, and the note is left alone. An
+    /// expired session still marks the account expired.
+    template <typename Call>
+    Task<Attempt<Call>> attemptWithCookie(Account account, Call call, CancelToken cancel)
+    {
         const std::optional<QByteArray> secret = co_await services.accounts.secret(account.id, cancel);
-        if (!secret) {
-            setNote("Couldn't read this account's saved sign-in.");
-            co_return std::nullopt;
-        }
+        if (!secret)
+            co_return Attempt<Call>{.failure = "Couldn't read this account's saved sign-in."};
+        QString failure;
         try {
-            co_return co_await call(QString::fromUtf8(*secret));
+            co_return Attempt<Call>{.answer = co_await call(QString::fromUtf8(*secret))};
         } catch (const std::exception &error) {
-            report(error, account);
+            failure = failureOf(error, account);
         }
-        co_return std::nullopt;
+        co_return Attempt<Call>{.failure = failure};
     }
 
     const ManageServices services;
@@ -60,7 +79,7 @@ signals:
     void noteChanged();
 
 private:
-    void report(const std::exception &error, const Account &account);
+    QString failureOf(const std::exception &error, const Account &account);
 
     Account m_account;
     QString m_note;

@@ -17,11 +17,14 @@ bool isExpired(const Account &account)
     return account.status == Account::Status::Expired;
 }
 
-QString label(Status status, const Account &other)
+/// Of a status that couldn't be loaded, nothing is known.
+QString label(std::optional<Status> status, const Account &other)
 {
     if (isExpired(other))
         return "sign-in expired";
-    switch (status) {
+    if (!status)
+        return "friendship unknown";
+    switch (*status) {
     case Status::Friends:
         return "friends";
     case Status::Sent:
@@ -34,17 +37,21 @@ QString label(Status status, const Account &other)
     return "not friends";
 }
 
-SendResult failed(const QString &message)
+/// `cause` says why a call had no answer, where it had none.
+SendResult failed(const QString &message, const QString &cause = {})
 {
-    return {.kind = SendResult::Kind::Failed, .message = message};
+    return {.kind = SendResult::Kind::Failed, .message = cause.isEmpty() ? message : u"%1 (%2)"_s.arg(message, cause)};
 }
 
-QString summary(qsizetype linked, qsizetype tried, const QStringList &captchaTitles)
+/// `failures` say, account by account, why it didn't work out.
+QString summary(qsizetype linked, qsizetype tried, const QStringList &captchaTitles, const QStringList &failures)
 {
     QString text = u"Friends with %1 of %2."_s.arg(linked).arg(tried);
     if (!captchaTitles.isEmpty())
         text += u" Roblox asked for a captcha for %1; send those from the Roblox app or website."_s.arg(
             captchaTitles.join(", "));
+    if (!failures.isEmpty())
+        text += ' ' + failures.join("; ");
     return text;
 }
 
@@ -64,8 +71,8 @@ Task<> MyAccountsModel::load(CancelToken cancel)
     const auto call = [&](const QString &cookie) {
         return services().web.friends.statuses(session().account().userId, ids, cookie, cancel);
     };
-    if (const auto statuses = co_await withCookie(call, cancel))
-        m_statuses = *statuses;
+    if (auto statuses = co_await withCookie(call, cancel))
+        m_statuses = std::move(*statuses);
     m_loaded = true;
     show();
 }
@@ -90,19 +97,24 @@ QList<Account> MyAccountsModel::others() const
 QList<Account> MyAccountsModel::unlinked() const
 {
     QList<Account> accounts = others();
+    // Nobody is offered a friendship that may well be there.
+    if (!m_statuses)
+        return {};
     accounts.removeIf(
         [this](const Account &other) { return isExpired(other) || statusWith(other) == Status::Friends; });
     return accounts;
 }
 
-Status MyAccountsModel::statusWith(const Account &other) const
+std::optional<Status> MyAccountsModel::statusWith(const Account &other) const
 {
-    return m_statuses.value(other.userId.toLongLong(), Status::NotFriends);
+    if (!m_statuses)
+        return std::nullopt;
+    return m_statuses->value(other.userId.toLongLong(), Status::NotFriends);
 }
 
 PersonEntry MyAccountsModel::entry(const Account &other) const
 {
-    const Status status = statusWith(other);
+    const std::optional<Status> status = statusWith(other);
     PersonEntry row{.key = other.id.toString(),
                     .avatar = other.avatarURL.value_or(QUrl()),
                     .title = other.title(),
@@ -112,7 +124,7 @@ PersonEntry MyAccountsModel::entry(const Account &other) const
         row.link = "running";
     else if (status == Status::Friends)
         row.link = "done";
-    else if (!isExpired(other))
+    else if (status && !isExpired(other))
         row.link = "possible";
     return row;
 }
@@ -122,15 +134,17 @@ Task<> MyAccountsModel::runLink(QList<Account> accounts)
     qsizetype position = 0;
     qsizetype linked = 0;
     QStringList captchaTitles;
+    QStringList failures;
     for (const Account &other : std::as_const(accounts)) {
         m_busy.insert(other.id);
         show();
         session().setNote(u"Linking with %1 (%2/%3)…"_s.arg(other.title(), QString::number(++position),
                                                             QString::number(accounts.size())));
         const SendResult result = co_await befriend(other);
-        if (result.kind == SendResult::Kind::Failed)
-            session().setNote(other.title() + ": " + result.message);
-        else if (result.kind == SendResult::Kind::CaptchaRequired)
+        if (result.kind == SendResult::Kind::Failed) {
+            failures.append(other.title() + ": " + result.message);
+            session().setNote(failures.last());
+        } else if (result.kind == SendResult::Kind::CaptchaRequired)
             captchaTitles.append(other.title());
         else
             ++linked;
@@ -140,7 +154,7 @@ Task<> MyAccountsModel::runLink(QList<Account> accounts)
             co_await services().clock.sleep(pauseBetweenAccounts, lifetime());
     }
     co_await reload(lifetime());
-    session().setNote(summary(linked, accounts.size(), captchaTitles));
+    session().setNote(summary(linked, accounts.size(), captchaTitles, failures));
 }
 
 Task<SendResult> MyAccountsModel::befriend(Account other)
@@ -150,7 +164,7 @@ Task<SendResult> MyAccountsModel::befriend(Account other)
     if (!ownId || !otherId)
         co_return failed("bad user id");
 
-    switch (statusWith(other)) {
+    switch (statusWith(other).value_or(Status::NotFriends)) {
     case Status::Friends:
         co_return SendResult{.kind = SendResult::Kind::AlreadyFriends};
     case Status::Sent:
@@ -162,7 +176,10 @@ Task<SendResult> MyAccountsModel::befriend(Account other)
     }
 
     const auto send = [&](const QString &cookie) { return services().web.friends.send(*otherId, cookie, lifetime()); };
-    const SendResult sent = (co_await withCookie(send, lifetime())).value_or(failed("couldn't send"));
+    const auto attempt = co_await session().attemptWithCookie(session().account(), send, lifetime());
+    if (!attempt.answer)
+        co_return failed("couldn't send", attempt.failure);
+    const SendResult &sent = *attempt.answer;
     if (sent.kind != SendResult::Kind::Sent)
         co_return sent;
     co_await services().clock.sleep(pauseBeforeAccept, lifetime());
@@ -172,6 +189,6 @@ Task<SendResult> MyAccountsModel::befriend(Account other)
 Task<SendResult> MyAccountsModel::accept(Account receiver, qint64 sender, QString failure)
 {
     const auto call = [&](const QString &cookie) { return services().web.friends.accept(sender, cookie, lifetime()); };
-    const auto accepted = co_await session().withCookie(receiver, call, lifetime());
-    co_return accepted == true ? SendResult{.kind = SendResult::Kind::Sent} : failed(failure);
+    const auto attempt = co_await session().attemptWithCookie(receiver, call, lifetime());
+    co_return attempt.answer == true ? SendResult{.kind = SendResult::Kind::Sent} : failed(failure, attempt.failure);
 }

@@ -20,7 +20,7 @@ public:
     Rows *rows() { return &m_rows; }
     bool loading() const { return !m_loaded && !others().isEmpty(); }
     bool busy() const { return !m_busy.isEmpty(); }
-    int unlinkedCount() const { return m_loaded ? int(unlinked().size()) : 0; }
+    int unlinkedCount() const { return int(unlinked().size()); }
 
     Q_INVOKABLE void link(const QString &key);
     Q_INVOKABLE void linkAll() { start(runLink(unlinked())); }
@@ -32,14 +32,15 @@ private:
     /// Those whose user id is a number.
     QList<Account> others() const;
     QList<Account> unlinked() const;
-    RobloxFriends::Status statusWith(const Account &other) const;
+    /// Nothing while no load has succeeded.
+    std::optional<RobloxFriends::Status> statusWith(const Account &other) const;
     PersonEntry entry(const Account &other) const;
 
     Task<> runLink(QList<Account> accounts);
     Task<RobloxFriends::SendResult> befriend(Account other);
     Task<RobloxFriends::SendResult> accept(Account receiver, qint64 sender, QString failure);
 
-    QHash<qint64, RobloxFriends::Status> m_statuses;
+    std::optional<QHash<qint64, RobloxFriends::Status>> m_statuses;
     bool m_loaded = false;
     QSet<QUuid> m_busy;
     RowModel<PersonEntry> m_rows{this};

@@ -160,14 +160,17 @@ private slots:
         QTest::addColumn<QString>("tab");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("absent");
         QTest::addColumn<bool>("paused");
-        const auto add = [](const char *tab, const char *path, const QStringList &shown) {
+        const auto add = [](const char *tab, const char *path, const QStringList &shown, const QStringList &absent) {
             for (const bool paused : {false, true})
-                QTest::addRow("%s%s", tab, paused ? ", paused" : "") << tab << path << shown << paused;
+                QTest::addRow("%s%s", tab, paused ? ", paused" : "") << tab << path << shown << absent << paused;
         };
-        add("Requests", "/v1/my/friends/requests", {"Friend requests · 0", "No pending friend requests."});
-        add("Friends", "/v1/users/1/friends", {"Friends · 0", "No friends yet."});
-        add("My accounts", "/v1/users/1/friends/statuses", {"@comet · not friends", "Friend all (1)"});
+        add("Requests", "/v1/my/friends/requests", {"Friend requests · 0", "No pending friend requests."}, {});
+        add("Friends", "/v1/users/1/friends", {"Friends · 0", "No friends yet."}, {});
+        // What couldn't be checked isn't shown as fact, nor offered on it.
+        add("My accounts", "/v1/users/1/friends/statuses", {"@comet · friendship unknown"},
+            {"@comet · not friends", "Make friends", "Friend all (1)"});
     }
 
     /// The friends service is down from the start, or stops answering once the tab has asked and then goes down.
@@ -176,6 +179,7 @@ private slots:
         QFETCH(QString, tab);
         QFETCH(QString, path);
         QFETCH(QStringList, shown);
+        QFETCH(QStringList, absent);
         QFETCH(bool, paused);
         Rig rig;
         rig.world.addRobloxAccount(2, "comet", "Comet");
@@ -192,6 +196,21 @@ private slots:
         QVERIFY(rig.oryn.sees("Couldn't connect to the server."));
         for (const QString &text : shown)
             QVERIFY2(rig.oryn.sees(text), qPrintable(text));
+        for (const QString &text : absent)
+            QVERIFY2(!rig.oryn.find(text), qPrintable(text));
+    }
+
+    void aFailedLinkSaysWhy()
+    {
+        Rig rig;
+        rig.world.addRobloxAccount(2, "comet", "Comet");
+        rig.open("My accounts");
+        QVERIFY(rig.oryn.sees("@comet · not friends"));
+        rig.friends.setDown(true);
+        rig.oryn.click("Make friends");
+        QVERIFY(rig.oryn.sees("Friends with 0 of 1. Comet: couldn't send (Couldn't connect to the server.)"));
+        // The statuses that were loaded stay.
+        QVERIFY(rig.oryn.sees("@comet · not friends"));
     }
 
     void failuresKeepTheListAndARemovedAccountCanBeClosed()
@@ -293,7 +312,8 @@ private slots:
         rig.roblox.user(nova).needsCaptcha = false;
         rig.roblox.expire(5);
         rig.oryn.click("Friend all (2)");
-        QVERIFY(rig.oryn.sees("Friends with 1 of 2."));
+        QVERIFY(rig.oryn.sees("Friends with 1 of 2. Fern: sent, but couldn't accept on Fern (Fern's session expired. "
+                              "Sign in again from Accounts.)"));
         QVERIFY(rig.oryn.sees("@moss · friends"));
         QVERIFY(rig.oryn.sees("@fern · sign-in expired"));
         QVERIFY(rig.oryn.lacks("Make friends"));
