@@ -23,6 +23,7 @@ public:
     Q_INVOKABLE void unfriend(const QString &key);
 
 private:
+    void beforeShowing() override { m_search.clear(); }
     Task<People> fetch(QString cookie, CancelToken cancel) override;
     People shown() const override;
     Task<> runUnfriend(RobloxFriends::Request user);

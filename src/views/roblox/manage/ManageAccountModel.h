@@ -33,10 +33,11 @@ public:
 
     Q_INVOKABLE void openProfile() const { m_context.session->openProfile(account().userId); }
 
-    /// A tab's model, made afresh for each `view`. It ends the first load of the tab before it.
-    Q_INVOKABLE RequestsModel *requests(QObject *view) { return open<RequestsModel>(view); }
-    Q_INVOKABLE FriendsModel *friends(QObject *view) { return open<FriendsModel>(view); }
-    Q_INVOKABLE MyAccountsModel *myAccounts(QObject *view) { return open<MyAccountsModel>(view); }
+    /// A list's model, made once for the sheet and shown again in each `view`.
+    Q_INVOKABLE RequestsModel *requests(QObject *view) { return reopen(m_requests, view); }
+    Q_INVOKABLE FriendsModel *friends(QObject *view) { return reopen(m_friends, view); }
+    Q_INVOKABLE MyAccountsModel *myAccounts(QObject *view) { return reopen(m_myAccounts, view); }
+    /// Made afresh for each `view`. It ends the first load of the tab before it.
     Q_INVOKABLE AppearanceModel *appearance(QObject *view) { return open<AppearanceModel>(view); }
 
 signals:
@@ -55,7 +56,22 @@ private:
         return tab;
     }
 
+    template <typename Tab>
+    Tab *reopen(QPointer<Tab> &kept, QObject *view)
+    {
+        if (!kept) {
+            kept = new Tab(m_context);
+            kept->keepFor(this);
+        }
+        m_shown.next();
+        kept->showIn(view);
+        return kept;
+    }
+
     ManageTab::Context m_context;
     QString m_tab = "Requests";
+    QPointer<RequestsModel> m_requests;
+    QPointer<FriendsModel> m_friends;
+    QPointer<MyAccountsModel> m_myAccounts;
     Latest m_shown;
 };

@@ -11,10 +11,27 @@ ManageTab::ManageTab(const Context &context)
 
 void ManageTab::open(QObject *view, const CancelToken &shown)
 {
-    ++m_users;
-    connect(view, &QObject::destroyed, this, &ManageTab::release);
+    stayFor(view);
+    m_view = view;
     updateRows();
     start(reload(shown | lifetime()));
+}
+
+void ManageTab::keepFor(QObject *keeper)
+{
+    stayFor(keeper);
+}
+
+void ManageTab::showIn(QObject *view)
+{
+    stayFor(view);
+    m_view = view;
+    beforeShowing();
+    show();
+    if (!m_failure.isEmpty())
+        session().setNote(m_failure);
+    if (m_loading == 0)
+        start(reload(lifetime()));
 }
 
 void ManageTab::show()
@@ -30,11 +47,31 @@ void ManageTab::start(Task<> work)
 
 Task<> ManageTab::reload(CancelToken cancel)
 {
+    ++m_loading;
+    const auto ended = qScopeGuard([this] { --m_loading; });
     try {
         co_await load(m_loads.next() | cancel);
     } catch (const Cancelled &) {
         cancel.throwIfCancelled();
     }
+}
+
+void ManageTab::loadEnded(const QString &failure)
+{
+    const QString earlier = std::exchange(m_failure, failure);
+    if (!m_view)
+        return;
+    if (!failure.isEmpty())
+        session().setNote(failure);
+    else if (!earlier.isEmpty() && session().note() == earlier)
+        // What the status line said is no longer so.
+        session().setNote({});
+}
+
+void ManageTab::stayFor(QObject *user)
+{
+    ++m_users;
+    connect(user, &QObject::destroyed, this, &ManageTab::release);
 }
 
 Task<> ManageTab::stayFor(Task<> work)

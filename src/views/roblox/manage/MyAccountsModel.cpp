@@ -71,7 +71,7 @@ Task<> MyAccountsModel::load(CancelToken cancel)
     const auto call = [&](const QString &cookie) {
         return services().web.friends.statuses(session().account().userId, ids, cookie, cancel);
     };
-    if (auto statuses = co_await withCookie(call, cancel))
+    if (auto statuses = co_await loadWithCookie(call, cancel))
         m_statuses = std::move(*statuses);
     m_loaded = true;
     show();

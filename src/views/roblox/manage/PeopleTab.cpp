@@ -14,7 +14,7 @@ void PeopleTab::drop(qint64 userId)
 
 Task<> PeopleTab::load(CancelToken cancel)
 {
-    const auto people = co_await withCookie([&](const QString &cookie) { return fetch(cookie, cancel); }, cancel);
+    const auto people = co_await loadWithCookie([&](const QString &cookie) { return fetch(cookie, cancel); }, cancel);
     m_loaded = true;
     setPeople(people.value_or(m_people));
 }

@@ -200,6 +200,49 @@ private slots:
             QVERIFY2(!rig.oryn.find(text), qPrintable(text));
     }
 
+    /// While the friends service is silent, a look at another tab and back waits on for the load that is under way in
+    /// place of starting it over, and each list gives way once its own load has failed.
+    void aListWaitsOnceAcrossTabsAndGivesWayWhenItsLoadFails()
+    {
+        Rig rig;
+        rig.world.addRobloxAccount(2, "comet", "Comet");
+        rig.friends.hold("/");
+        const auto asked = [&](const QString &path) {
+            return std::ranges::count(rig.friends.requests(path), path, &ServedRequest::path);
+        };
+        const QString requests = "/v1/my/friends/requests";
+        const QString friends = "/v1/users/1/friends";
+        rig.open("Requests");
+        QVERIFY(eventually([&] { return asked(requests) == 1; }));
+        rig.show("Friends");
+        QVERIFY(eventually([&] { return asked(friends) == 1; }));
+        rig.show("Requests");
+        rig.show("Friends");
+        rig.show("My accounts");
+        QVERIFY(eventually([&] { return asked(friends + "/statuses") == 1; }));
+        QCOMPARE(asked(requests), 1);
+        QCOMPARE(asked(friends), 1);
+        QVERIFY(rig.oryn.lacks("manageNote"));
+
+        // Their requests fail; Friends and Requests had theirs while another tab showed.
+        rig.friends.setDown(true);
+        QVERIFY(rig.oryn.sees("Couldn't connect to the server."));
+        QVERIFY(rig.oryn.sees("@comet · friendship unknown"));
+        rig.show("Friends");
+        QVERIFY(rig.oryn.sees("Couldn't connect to the server."));
+        QVERIFY(rig.oryn.sees("No friends yet."));
+        rig.show("Requests");
+        QVERIFY(rig.oryn.sees("Couldn't connect to the server."));
+        QVERIFY(rig.oryn.sees("No pending friend requests."));
+
+        rig.friends.stopHolding();
+        rig.friends.setDown(false);
+        rig.addRequest(11, "Ada");
+        rig.oryn.click({"Refresh", "Friend requests · 0"});
+        QVERIFY(rig.oryn.sees("Ada"));
+        QVERIFY(rig.oryn.lacks("manageNote"));
+    }
+
     void aFailedLinkSaysWhy()
     {
         Rig rig;
