@@ -9,8 +9,9 @@ class QLocalSocket;
 
 namespace platform {
 
-/// Keeps two Oryns from writing one data folder: the first holds a lock in it, and later ones hand it their arguments.
-/// The lock is in the folder itself, so it holds for every start on the folder, whatever session it comes from.
+/// Keeps two Oryns from writing one data folder: the first holds a lock on it, and later ones hand it their arguments.
+/// The lock is on the folder itself, so it holds for every start on the folder, whatever session it comes from and
+/// whatever becomes of the files in it.
 class SingleInstance : public QObject {
     Q_OBJECT
 

@@ -231,8 +231,18 @@ private slots:
         QCOMPARE(odd.status, 0);
     }
 
-    void aStartFromAnotherSessionTouchesNothingOfTheFirst()
+    void aSecondStartTouchesNothingOfTheFirst_data()
     {
+        QTest::addColumn<QString>("lockFile");
+        QTest::newRow("as the first left it") << "";
+        // As cleaning tools and file-sync programs do.
+        QTest::newRow("its lock file removed") << "removed";
+        QTest::newRow("another file renamed over its lock file") << "replaced";
+    }
+
+    void aSecondStartTouchesNothingOfTheFirst()
+    {
+        QFETCH(QString, lockFile);
         const World world(World::Keychain::Real);
         const QString data = world.platform.system.applicationSupport + "/Oryn";
         // Gone once the first start has looked through the data folder.
@@ -247,10 +257,25 @@ private slots:
         const QString writing = Files::temporaryFor(data + "/accounts.json");
         writeFile(writing, "[]");
         backdate(writing, 30s);
+        const QString lock = data + "/.lock";
+        if (!lockFile.isEmpty())
+            QFile::remove(lock);
+        if (lockFile == "replaced") {
+            writeFile(lock + ".new", "");
+            QVERIFY(QFile::rename(lock + ".new", lock));
+        }
         const QStringList oryns{data,
                                 QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Oryn"};
         const QStringList before = stateBelow(oryns);
 
+        // In the same session the first takes the start over; from another it can't be reached.
+        QProcess same;
+        same.start(built("oryn"), {});
+        QVERIFY2(eventually([&] { return same.state() == QProcess::NotRunning; }), "The second start runs on.");
+        const Output handedOver = outputOf(same);
+        QCOMPARE(stateBelow(oryns), before);
+        QCOMPARE(handedOver.errors, "");
+        QCOMPARE(handedOver.status, 0);
         const QTemporaryDir runtime;
         for (const bool ownRuntimeFolder : {true, false}) {
             QProcess second;

@@ -87,10 +87,13 @@ bool SingleInstance::claimOrHandOver(const QStringList &arguments)
 
 bool SingleInstance::claim(const QString &path)
 {
-    // The system releases this lock however the process ends, so it is never stale. A file in the folder, unlike the
-    // folder itself, can also be locked on a network volume.
+    // The system releases this lock however the process ends, so it is never stale. It is the folder's own: no file
+    // in it that a cleaning tool removes or a sync program replaces takes it along, none is made that a start as root
+    // would leave to root, and it holds through the link that the folder's move from its older name leaves. It
+    // belongs to this opening alone, so the folder's other openings, closed as its files are read and written, leave
+    // it be, and no program that Oryn starts inherits it.
     if (m_lock < 0)
-        m_lock = open(QFile::encodeName(m_dataFolder + "/.lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        m_lock = open(QFile::encodeName(m_dataFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_lock < 0 || flock(m_lock, LOCK_EX | LOCK_NB) != 0) {
         if (m_lock >= 0 && errno == EWOULDBLOCK)
             return false;
