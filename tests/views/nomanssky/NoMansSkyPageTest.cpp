@@ -56,12 +56,17 @@ private slots:
         oryn.click("profilePicker");
         oryn.click("st_2");
         QVERIFY(oryn.sees("2 save slots") && oryn.sees("save2.hg · 8 bytes") && oryn.lacks("Slot 5 · Autosave"));
-        // Once: a second backup of the same would push an older one out.
+        // Once: a second backup of the same would push an older one out. So would a restore's over the same save,
+        // which waits for whatever the second click started.
         oryn.doubleClick({"Back up", "Slot 1 · Manual save"});
         QVERIFY(oryn.sees("1 backups") && oryn.lacks("OK"));
+        oryn.click("Backups");
+        oryn.click("Restore");
+        QVERIFY(oryn.sees("Restored save2.hg."));
+        oryn.click("OK");
+        QVERIFY(oryn.sees("1 backups"));
 
         steam.writeSave("st_2", "save2.hg", "changed");
-        oryn.click("Backups");
         oryn.click("Restore");
         QVERIFY(oryn.sees("Restored save2.hg."));
         QCOMPARE(filesBelow(steam.saveRoot()), before);
