@@ -122,9 +122,9 @@ QByteArray PackedBody::unpack(Layer &layer, const QByteArray &piece) const
         const int result = inflate(&z, Z_NO_FLUSH);
         output.resize(before + outputStep - qsizetype(z.avail_out));
         layer.out += output.size() - before;
-        // Measured against what was sent, through every layer.
+        // Measured against what was sent, through every layer. Such a body is no answer that Oryn could keep or use.
         if (layer.out > m_safeSize && layer.out > mostRatio * m_in)
-            refuse();
+            throw HttpError(HttpError::Code::TooLarge);
         filled = z.avail_out == 0;
         if (result == Z_STREAM_END)
             layer.ended = true;

@@ -7,7 +7,7 @@
 /// Unpacks a body that the server packed with gzip or deflate, once or a few times over, piece by piece as it
 /// arrives. Servers send deflate both with and without its zlib wrapping, and gzip as one or more members.
 ///
-/// Throws `HttpError` when the body can't be unpacked, or would unpack to far more than was sent.
+/// Throws `HttpError` when the body can't be unpacked, or is too large: when it would unpack to far more than was sent.
 class PackedBody {
 public:
     /// How often a body with this Content-Encoding was packed, 0 for a plain one. Either coding is told by the first

@@ -152,6 +152,7 @@ const std::map<QByteArray, Hostile> &hostileServers()
     const QString tooLarge = "The server's answer is too large.";
     const QString badRequest = "The request isn't valid.";
     const QString badRedirect = "The server sent a redirect that can't be followed.";
+    const QByteArray bomb(12 * 1024 * 1024, '\0');
     const QByteArray sixteen = "0123456789abcdef";
     const QByteArray zeros(100'000, '0');
     const QByteArray twiceGzipped = gzipped(gzipped("ok"));
@@ -337,6 +338,12 @@ const std::map<QByteArray, Hostile> &hostileServers()
           .outcome = "200 ok",
           .requests = 2,
           .target = "/caf%FC"}},
+        {"a gzip bomb", {Kind::Plain, {withBody("Content-Encoding: gzip\r\n", gzipped(bomb))}, tooLarge, 1}},
+        {"a deflate bomb",
+         {Kind::Plain, {withBody("Content-Encoding: deflate\r\n", packed("deflate", bomb))}, tooLarge, 1}},
+        {"a bomb packed twice",
+         {Kind::Plain, {withBody("Content-Encoding: gzip, gzip\r\n", gzipped(gzipped(bomb)))}, tooLarge, 1}},
+
         {"a secret's redirect to its own default port",
          {.kind = Kind::Plain,
           .script = {redirect("Location: http://{host}:80/next\r\n")},
@@ -568,22 +575,26 @@ private slots:
     {
         QTest::addColumn<QByteArray>("encoding");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("not packed") << QByteArray("gzip") << QByteArray("plain text, not packed");
-        QTest::newRow("ends early") << QByteArray("gzip") << gzipped(QByteArray(100'000, 'x')).chopped(20);
-        QTest::newRow("unpacks to too much") << QByteArray("deflate") << qCompress(QByteArray(50'000'000, 0)).sliced(4);
+        QTest::addColumn<QString>("failure");
+        const QString notUnpacked = "The server's answer couldn't be unpacked.";
+        QTest::newRow("not packed") << QByteArray("gzip") << QByteArray("plain text, not packed") << notUnpacked;
+        QTest::newRow("ends early") << QByteArray("gzip") << gzipped(QByteArray(100'000, 'x')).chopped(20)
+                                    << notUnpacked;
+        QTest::newRow("unpacks to too much") << QByteArray("deflate") << qCompress(QByteArray(50'000'000, 0)).sliced(4)
+                                             << QString("The server's answer is too large.");
     }
 
     void aPackedBodyThatCantBeUnpackedIsNoAnswer()
     {
         QFETCH(QByteArray, encoding);
         QFETCH(QByteArray, body);
+        QFETCH(QString, failure);
         Rig rig;
         rig.server.interfere("/", {.body = body, .headers = {{"Content-Encoding", encoding}}}, 2);
         qsizetype written = 0;
         const BodySink sink{.begin = [](auto) {}, .write = [&](const QByteArray &piece) { written += piece.size(); }};
-        QCOMPARE(failureOf(rig.http.data(rig.request("POST"), {})), "The server's answer couldn't be unpacked.");
-        QCOMPARE(failureOf(rig.http.stream(rig.request("POST"), sink, {})),
-                 "The server's answer couldn't be unpacked.");
+        QCOMPARE(failureOf(rig.http.data(rig.request("POST"), {})), failure);
+        QCOMPARE(failureOf(rig.http.stream(rig.request("POST"), sink, {})), failure);
         QCOMPARE(rig.server.requests().size(), 2);
         QVERIFY(written < 50'000'000);
     }
