@@ -1,7 +1,5 @@
 #include "core/CurlMulti.h"
 
-#include "core/Urls.h"
-
 #include <QSocketNotifier>
 #include <algorithm>
 #include <arpa/inet.h>
@@ -12,6 +10,17 @@
 #include <vector>
 
 namespace {
+
+/// As many HTTP/1.1 connections to one host as the installer has lanes.
+constexpr int mostOriginConnections = 16;
+/// Connections kept, those in use among them. Oryn talks to more than ten hosts, one request after another: each host
+/// keeps a connection for its next request, the installer's host its lanes'.
+constexpr int keptIdleConnections = 64;
+/// Lookups of host names at once. Each holds a thread and a few descriptors until the system's name servers answer,
+/// which one that a request left behind still does.
+constexpr int mostLookups = 32;
+/// A lookup that a request left behind is waited for this long at most, then left to end by itself.
+constexpr int longestAbandonedLookupMs = 60'000;
 
 QByteArray endOf(const QByteArray &address, int port)
 {
@@ -49,6 +58,25 @@ int readinessOf(int socket)
          | ((ready.revents & POLLOUT) ? CURL_CSELECT_OUT : 0) | ((ready.revents & POLLERR) ? CURL_CSELECT_ERR : 0);
 }
 
+QByteArray originOf(const QUrl &url)
+{
+    const int port = url.port(url.scheme() == "https" ? 443 : 80);
+    return url.scheme().toLatin1() + "://" + url.host(QUrl::FullyEncoded).toLatin1() + ':' + QByteArray::number(port);
+}
+
+/// Whether the host is given as an address, which needs no lookup.
+bool isAddress(const QUrl &url)
+{
+    const QByteArray host = url.host().toLatin1();
+    in6_addr address{};
+    return inet_pton(AF_INET, host.constData(), &address) == 1 || inet_pton(AF_INET6, host.constData(), &address) == 1;
+}
+
+size_t refuse(char *, size_t, size_t, void *)
+{
+    return 0;
+}
+
 void initialiseOnce()
 {
     // libcurl's global state must be made before any thread uses it, and only once.
@@ -69,42 +97,58 @@ CurlMulti::CurlMulti()
     curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
     curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &CurlMulti::onTimer);
     curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
-    // By default libcurl keeps four connections for each request in flight, and Oryn talks to more than ten hosts,
-    // one request after another: each host keeps a connection for its next request, the installer's host its lanes'.
-    // (7.16.3)
-    curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, 64L);
-    // As many HTTP/1.1 connections to one host as the installer has lanes; more requests wait in libcurl's queue for
-    // one of them. (7.30)
-    curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, 16L);
+    // By default libcurl keeps four connections for each request in flight. (7.16.3)
+    curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, long(keptIdleConnections));
+    // The origins' queues keep to this too; libcurl's stays empty. (7.30)
+    curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, long(mostOriginConnections));
     m_timer.setSingleShot(true);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { act(CURL_SOCKET_TIMEOUT, 0); });
 }
 
 CurlMulti::~CurlMulti()
 {
-    for (const auto &[easy, running] : m_transfers)
-        curl_multi_remove_handle(m_multi, easy);
+    for (const auto &[easy, running] : m_transfers) {
+        if (running.stage != Stage::Queued)
+            curl_multi_remove_handle(m_multi, easy);
+        if (running.isReleased)
+            curl_easy_cleanup(easy);
+    }
     curl_multi_cleanup(m_multi);
 }
 
 void CurlMulti::add(void *easy, Transfer *transfer, const QUrl &url)
 {
-    // A spoilt connection stays open while requests run on it, and libcurl would have a new request to its host share
-    // it, as HTTP/2 does. (7.7)
-    const bool isSpoilt = std::ranges::any_of(m_transfers, [&](const auto &entry) {
-        return entry.second.isSpoilt && Urls::isSameOrigin(entry.second.url, url);
-    });
-    curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, long(isSpoilt));
-    m_transfers.emplace(easy, Running{.transfer = transfer, .url = url});
-    // Adding sets a time-out of zero, and the timer starts the transfer on the next turn of the event loop.
-    if (curl_multi_add_handle(m_multi, easy) != CURLM_OK)
-        end(easy, CURLE_OUT_OF_MEMORY);
+    const QByteArray origin = originOf(url);
+    Origin &place = m_origins[origin];
+    // Plain http is HTTP/1.x alone.
+    if (url.scheme() == "http")
+        place.sharing = Sharing::Serial;
+    Running &running = m_transfers
+                           .insert_or_assign(easy, Running{.multi = this,
+                                                           .easy = easy,
+                                                           .transfer = transfer,
+                                                           .origin = origin,
+                                                           .place = &place,
+                                                           .isAddress = isAddress(url),
+                                                           .isHttps = url.scheme() == "https",
+                                                           .serial = m_nextSerial++})
+                           .first->second;
+    // What a request does first once it leaves the queue for a connection: looks up its host's name, makes a socket,
+    // or, on a connection that it is given, sends. (7.59, 7.16, 7.80)
+    curl_easy_setopt(easy, CURLOPT_RESOLVER_START_FUNCTION, &CurlMulti::onLookup);
+    curl_easy_setopt(easy, CURLOPT_RESOLVER_START_DATA, &running);
+    curl_easy_setopt(easy, CURLOPT_SOCKOPTFUNCTION, &CurlMulti::onOpen);
+    curl_easy_setopt(easy, CURLOPT_SOCKOPTDATA, &running);
+    curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &CurlMulti::onSend);
+    curl_easy_setopt(easy, CURLOPT_PREREQDATA, &running);
+    place.waiting.push_back(&running);
+    pump(place);
 }
 
-void CurlMulti::sendsFrom(void *easy, const QByteArray &address, int port)
+bool CurlMulti::isRunning(void *easy) const
 {
-    if (const auto found = m_transfers.find(easy); found != m_transfers.end())
-        found->second.end = endOf(address, port);
+    const auto found = m_transfers.find(easy);
+    return found != m_transfers.end() && found->second.transfer;
 }
 
 void CurlMulti::abort(void *easy, int code, bool isSpoilt)
@@ -114,20 +158,47 @@ void CurlMulti::abort(void *easy, int code, bool isSpoilt)
         // libcurl closes a connection when the last request on it that forbids its reuse is over.
         curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
         for (auto &[other, running] : m_transfers) {
-            if (!running.end.isEmpty() && running.end == found->second.end) {
+            if (!running.end.isEmpty() && running.end == found->second.end && !running.isSpoilt) {
                 curl_easy_setopt(other, CURLOPT_FORBID_REUSE, 1L);
                 running.isSpoilt = true;
+                ++running.place->spoilt[running.generation];
             }
         }
     }
-    end(easy, code);
+    end(easy, code, true);
 }
 
-void CurlMulti::remove(void *easy)
+void CurlMulti::release(void *easy)
 {
-    if (m_transfers.erase(easy) > 0)
-        curl_multi_remove_handle(m_multi, easy);
     std::erase_if(m_endings, [easy](const auto &entry) { return entry.second.easy == easy; });
+    const auto found = m_transfers.find(easy);
+    if (found == m_transfers.end()) {
+        curl_easy_cleanup(easy);
+        return;
+    }
+    Running &running = found->second;
+    running.transfer = nullptr;
+    if (running.stage == Stage::LookingUp)
+        abandon(running);
+    if (running.stage == Stage::Abandoned) {
+        // The lookup's end stops the transfer before it would connect; until then nothing of what its request owned
+        // may be read.
+        running.isReleased = true;
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, nullptr);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(0));
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &refuse);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &refuse);
+        return;
+    }
+    Origin &place = *running.place;
+    if (running.stage == Stage::Queued)
+        std::erase(place.waiting, &running);
+    else
+        curl_multi_remove_handle(m_multi, easy);
+    forget(running);
+    curl_easy_cleanup(easy);
+    pump(place);
 }
 
 int CurlMulti::onSocket(void *, int socket, int what, void *self, void *)
@@ -147,6 +218,186 @@ int CurlMulti::onTimer(void *, long milliseconds, void *self)
         multi.m_timer.start(int(std::min(milliseconds, long(INT_MAX))));
     }
     return 0;
+}
+
+int CurlMulti::onLookup(void *, void *, void *running)
+{
+    auto &started = *static_cast<Running *>(running);
+    return started.multi->looksUp(started) ? 0 : 1;
+}
+
+int CurlMulti::onOpen(void *running, int, int)
+{
+    auto &opening = *static_cast<Running *>(running);
+    return opening.multi->opens(opening) ? CURL_SOCKOPT_OK : CURL_SOCKOPT_ERROR;
+}
+
+int CurlMulti::onSend(void *running, char *, char *localAddress, int, int localPort)
+{
+    auto &sending = *static_cast<Running *>(running);
+    return sending.multi->sends(sending, endOf(localAddress, localPort)) ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+}
+
+bool CurlMulti::looksUp(Running &running)
+{
+    if (!running.transfer)
+        return false;
+    if (!running.isAddress) {
+        if (m_lookups >= mostLookups) {
+            // libcurl ends a request whose lookup doesn't start, and it waits in its queue for another's to end.
+            running.isDeferred = true;
+            return false;
+        }
+        setStage(running, Stage::LookingUp);
+    }
+    running.transfer->began();
+    return true;
+}
+
+bool CurlMulti::opens(Running &running)
+{
+    if (!running.transfer)
+        return false;
+    if (running.stage != Stage::Connecting) {
+        // Also where libcurl sends the request again on a new connection.
+        running.end.clear();
+        setStage(running, Stage::Connecting);
+    }
+    running.transfer->began();
+    return true;
+}
+
+bool CurlMulti::sends(Running &running, const QByteArray &end)
+{
+    if (!running.transfer)
+        return false;
+    const bool isShared = std::ranges::any_of(m_transfers, [&](const auto &entry) {
+        return entry.second.stage == Stage::Sent && entry.second.end == end && entry.second.origin == running.origin;
+    });
+    if (isShared)
+        running.place->sharing = Sharing::Multiplexed;
+    running.end = end;
+    setStage(running, Stage::Sent);
+    return running.transfer->sending();
+}
+
+void CurlMulti::setStage(Running &running, Stage stage)
+{
+    const auto isHanded = [](Stage given) { return given != Stage::Queued && given != Stage::Abandoned; };
+    const auto isOpening = [](Stage given) {
+        return given == Stage::Handed || given == Stage::LookingUp || given == Stage::Connecting;
+    };
+    const auto isLookingUp = [](Stage given) { return given == Stage::LookingUp || given == Stage::Abandoned; };
+    Origin &place = *running.place;
+    const int handed = int(isHanded(stage)) - int(isHanded(running.stage));
+    place.handed += handed;
+    m_handed += handed;
+    place.opening += int(isOpening(stage)) - int(isOpening(running.stage));
+    m_lookups += int(isLookingUp(stage)) - int(isLookingUp(running.stage));
+    if (running.isSpoilt && isHanded(running.stage) && !isHanded(stage)) {
+        --place.spoilt[running.generation];
+        running.isSpoilt = false;
+    }
+    running.stage = stage;
+}
+
+void CurlMulti::abandon(Running &running)
+{
+    setStage(running, Stage::Abandoned);
+    QTimer::singleShot(longestAbandonedLookupMs, &m_timer, [this, easy = running.easy, serial = running.serial] {
+        const auto found = m_transfers.find(easy);
+        if (found != m_transfers.end() && found->second.serial == serial && found->second.stage == Stage::Abandoned)
+            drop(found->second);
+    });
+}
+
+void CurlMulti::drop(Running &running)
+{
+    void *easy = running.easy;
+    const bool isReleased = running.isReleased;
+    Origin &place = *running.place;
+    curl_multi_remove_handle(m_multi, easy);
+    forget(running);
+    if (isReleased)
+        curl_easy_cleanup(easy);
+    pump(place);
+    pumpAll();
+}
+
+void CurlMulti::forget(Running &running)
+{
+    setStage(running, Stage::Queued);
+    m_transfers.erase(running.easy);
+}
+
+void CurlMulti::learnSharing()
+{
+    for (const auto &[easy, running] : m_transfers) {
+        if (running.stage != Stage::Sent || running.place->sharing == Sharing::Serial || !running.isHttps)
+            continue;
+        // (7.50)
+        long version = 0;
+        curl_easy_getinfo(easy, CURLINFO_HTTP_VERSION, &version);
+        if (version == CURL_HTTP_VERSION_2_0)
+            running.place->sharing = Sharing::Multiplexed;
+        else if (version == CURL_HTTP_VERSION_1_0 || version == CURL_HTTP_VERSION_1_1)
+            running.place->sharing = Sharing::Serial;
+    }
+}
+
+void CurlMulti::pump(Origin &place)
+{
+    while (!place.waiting.empty()) {
+        Running &next = *place.waiting.front();
+        if (next.isDeferred && m_lookups >= mostLookups)
+            return;
+        // A request to an origin whose connections may be shared waits for the one that is being made, as libcurl
+        // would have it wait, which it does in its one queue for all.
+        const bool mayStart =
+            place.sharing == Sharing::Serial ? place.handed < mostOriginConnections : place.opening == 0;
+        if (!mayStart)
+            return;
+        place.waiting.pop_front();
+        hand(next);
+    }
+}
+
+void CurlMulti::pumpAll()
+{
+    for (auto &[origin, place] : m_origins) {
+        if (!place.waiting.empty())
+            pump(place);
+    }
+}
+
+void CurlMulti::hand(Running &running)
+{
+    Origin &place = *running.place;
+    running.isDeferred = false;
+    // A spoilt connection stays open while requests run on it, and libcurl would have a new request to its host share
+    // it, as HTTP/2 does: new requests make connections of a generation of their own, which they share.
+    if (place.spoilt[place.generation] > 0 && place.spoilt[1 - place.generation] == 0)
+        place.generation = 1 - place.generation;
+    running.generation = place.generation;
+    if (running.isHttps) {
+        // libcurl shares a connection only between requests with the same TLS settings, and either of these is the
+        // highest version that the library has. (7.54)
+        curl_easy_setopt(running.easy, CURLOPT_SSLVERSION,
+                         long(running.generation == 0 ? CURL_SSLVERSION_MAX_NONE : CURL_SSLVERSION_MAX_DEFAULT));
+    }
+    // Where both generations linger, a connection of its own. (7.7)
+    curl_easy_setopt(running.easy, CURLOPT_FRESH_CONNECT, long(place.spoilt[running.generation] > 0));
+    setStage(running, Stage::Handed);
+    // Adding sets a time-out of zero, and the timer starts the transfer on the next turn of the event loop.
+    if (curl_multi_add_handle(m_multi, running.easy) != CURLM_OK)
+        end(running.easy, CURLE_OUT_OF_MEMORY, true);
+}
+
+void CurlMulti::requeue(Running &running)
+{
+    curl_multi_remove_handle(m_multi, running.easy);
+    setStage(running, Stage::Queued);
+    running.place->waiting.push_front(&running);
 }
 
 void CurlMulti::watch(int socket, int what)
@@ -173,17 +424,22 @@ void CurlMulti::act(int socket, int events)
     int running = 0;
     curl_multi_socket_action(m_multi, socket, events, &running);
     collectEnded();
+    learnSharing();
 
     // The requests that share a connection share its bytes.
     const QByteArray end = socket == CURL_SOCKET_TIMEOUT ? QByteArray() : localEndOf(socket);
     std::vector<std::pair<void *, bool>> turns;
-    for (const auto &[easy, running] : m_transfers)
-        turns.emplace_back(easy, !end.isEmpty() && running.end == end);
+    for (const auto &[easy, running] : m_transfers) {
+        if (running.transfer && running.stage != Stage::Queued) {
+            turns.emplace_back(easy, !end.isEmpty() && running.end == end);
+        }
+    }
     // A transfer may remove others, or itself, in its turn.
     for (const auto &[easy, moved] : turns) {
-        if (const auto found = m_transfers.find(easy); found != m_transfers.end())
+        if (const auto found = m_transfers.find(easy); found != m_transfers.end() && found->second.transfer)
             found->second.transfer->afterTurn(moved);
     }
+    pumpAll();
 }
 
 void CurlMulti::collectEnded()
@@ -191,19 +447,43 @@ void CurlMulti::collectEnded()
     int left = 0;
     while (const CURLMsg *message = curl_multi_info_read(m_multi, &left)) {
         if (message->msg == CURLMSG_DONE)
-            end(message->easy_handle, message->data.result);
+            end(message->easy_handle, message->data.result, false);
     }
 }
 
-void CurlMulti::end(void *easy, int code)
+void CurlMulti::end(void *easy, int code, bool isStopped)
 {
     const auto found = m_transfers.find(easy);
     if (found == m_transfers.end())
         return;
+    Running &running = found->second;
+    if (running.isDeferred && !isStopped) {
+        requeue(running);
+        return;
+    }
+    if (running.stage == Stage::Abandoned) {
+        // Its lookup is over.
+        drop(running);
+        return;
+    }
+    Transfer *transfer = std::exchange(running.transfer, nullptr);
+    if (!transfer)
+        return;
+    if (isStopped && running.stage == Stage::LookingUp) {
+        // Removed now, libcurl would leave the lookup to end by itself, out of sight; it stays until it is over, and
+        // connects nowhere.
+        abandon(running);
+    } else if (running.stage == Stage::Queued) {
+        std::erase(running.place->waiting, &running);
+        m_transfers.erase(found);
+    } else {
+        curl_multi_remove_handle(m_multi, easy);
+        Origin &place = *running.place;
+        forget(running);
+        pump(place);
+    }
     const quint64 ending = m_nextEnding++;
-    m_endings.emplace(ending, Ending{easy, found->second.transfer, code});
-    m_transfers.erase(found);
-    curl_multi_remove_handle(m_multi, easy);
+    m_endings.emplace(ending, Ending{easy, transfer, code});
     QTimer::singleShot(0, [alive = std::weak_ptr(m_alive), this, ending] {
         if (!alive.expired())
             finish(ending);

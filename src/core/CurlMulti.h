@@ -2,18 +2,27 @@
 
 #include <QTimer>
 #include <QUrl>
+#include <deque>
 #include <map>
 #include <memory>
 
 class QSocketNotifier;
 
 /// libcurl's multi interface, driven by the event loop of the thread that owns it: notifiers watch its sockets and one
-/// timer runs its time-outs. `Transfer`'s functions are never called from inside libcurl, so they may start and remove
+/// timer runs its time-outs. `afterTurn` and `ended` are never called from inside libcurl, so they may start and remove
 /// transfers.
+///
+/// Requests wait in a queue of their origin's own and go to libcurl only as it can start them. libcurl's own queue is
+/// one for all hosts, and there a host whose connections are all busy holds up the requests to every other.
 class CurlMulti {
 public:
     class Transfer {
     public:
+        /// The request has left the queue for a connection: it looks up its host's name, connects, or is given a
+        /// connection. From inside libcurl.
+        virtual void began() = 0;
+        /// The request is about to go out on a connection, once more; false stops it. From inside libcurl.
+        virtual bool sending() = 0;
         /// libcurl has had a turn and may have handed the transfer some bytes. `connectionMoved` says that bytes
         /// moved on its connection, whether its own or those of another request on the same connection.
         virtual void afterTurn(bool connectionMoved) = 0;
@@ -28,26 +37,67 @@ public:
     ~CurlMulti();
     Q_DISABLE_COPY_MOVE(CurlMulti)
 
-    /// Starts `easy`, a configured handle for `url` that stays the caller's, as `transfer` does.
+    /// Starts `easy`, a configured handle for `url`, once its origin can take it. `transfer` stays the caller's, and
+    /// `easy` too until `release`.
     void add(void *easy, Transfer *transfer, const QUrl &url);
-    /// Tells which connection `easy` is about to send on, by its local address as libcurl writes it.
-    void sendsFrom(void *easy, const QByteArray &address, int port);
     /// Whether `easy` still runs. Once it doesn't, its end is on its way.
-    bool isRunning(void *easy) const { return m_transfers.contains(easy); }
+    bool isRunning(void *easy) const;
     /// Stops `easy`, if it still runs, and has its transfer end with `code`, from the event loop. A connection that
     /// `isSpoilt` takes no new request: it closes once the requests on it are over.
     void abort(void *easy, int code, bool isSpoilt = false);
-    /// Stops `easy` at once, if it is still running; its transfer isn't told.
-    void remove(void *easy);
+    /// Stops `easy` at once, if it is still running, without telling its transfer, and cleans it up: at once, or once
+    /// the lookup of its host's name that it started is over.
+    void release(void *easy);
 
 private:
+    enum class Stage {
+        /// In its origin's queue.
+        Queued,
+        /// With libcurl, which hasn't started it yet.
+        Handed,
+        LookingUp,
+        Connecting,
+        /// On a connection.
+        Sent,
+        /// Over for its transfer, while the lookup that it started goes on.
+        Abandoned,
+    };
+    /// Whether the requests to an origin share their connections.
+    enum class Sharing { Unknown, Serial, Multiplexed };
+    struct Running;
+    struct Origin {
+        std::deque<Running *> waiting;
+        Sharing sharing = Sharing::Unknown;
+        /// With libcurl, for a connection that they hold or will.
+        int handed = 0;
+        /// Of those, the ones that have no connection yet.
+        int opening = 0;
+        int generation = 0;
+        /// By generation, the running requests on spoilt connections.
+        int spoilt[2] = {};
+    };
     struct Running {
+        CurlMulti *multi;
+        void *easy;
+        /// Null once it has been told of its end.
         Transfer *transfer;
-        QUrl url;
+        QByteArray origin;
+        Origin *place;
+        bool isAddress;
+        bool isHttps;
+        /// Tells it from a later request whose handle has the same address.
+        quint64 serial = 0;
+        Stage stage = Stage::Queued;
         /// The local end of its connection, "address port", once it sends.
         QByteArray end;
         /// Whether its connection takes no new request.
         bool isSpoilt = false;
+        /// The connections that it may share, of those to its origin.
+        int generation = 0;
+        /// Its lookup was put off, and libcurl ends it only to have it wait in the queue again.
+        bool isDeferred = false;
+        /// Whether this multi cleans it up.
+        bool isReleased = false;
     };
     struct Ending {
         void *easy;
@@ -57,19 +107,42 @@ private:
 
     static int onSocket(void *easy, int socket, int what, void *self, void *unused);
     static int onTimer(void *multi, long milliseconds, void *self);
+    static int onLookup(void *, void *, void *running);
+    static int onOpen(void *running, int socket, int purpose);
+    static int onSend(void *running, char *, char *localAddress, int, int localPort);
     void watch(int socket, int what);
     void act(int socket, int events);
     void collectEnded();
-    void end(void *easy, int code);
+    /// `isStopped` where Oryn ends it, and not libcurl.
+    void end(void *easy, int code, bool isStopped);
     void finish(quint64 ending);
+
+    bool looksUp(Running &running);
+    bool opens(Running &running);
+    bool sends(Running &running, const QByteArray &end);
+    void setStage(Running &running, Stage stage);
+    void learnSharing();
+    void pump(Origin &origin);
+    void pumpAll();
+    void hand(Running &running);
+    void requeue(Running &running);
+    void abandon(Running &running);
+    void drop(Running &running);
+    void forget(Running &running);
 
     void *m_multi;
     QTimer m_timer;
     /// By socket. A socket that libcurl closes keeps its notifiers, switched off, for the next one of its number.
     std::map<int, std::pair<std::unique_ptr<QSocketNotifier>, std::unique_ptr<QSocketNotifier>>> m_notifiers;
     std::map<void *, Running> m_transfers;
+    std::map<QByteArray, Origin> m_origins;
+    /// With libcurl, all origins together.
+    int m_handed = 0;
+    /// Lookups that run, those of abandoned requests among them: each holds a thread and a few descriptors.
+    int m_lookups = 0;
     /// Ends wait for the event loop, so that no transfer hears of its end while libcurl is still at work.
     std::map<quint64, Ending> m_endings;
     quint64 m_nextEnding = 0;
+    quint64 m_nextSerial = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>();
 };

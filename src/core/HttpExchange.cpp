@@ -72,15 +72,18 @@ HttpExchange::HttpExchange(CurlMulti &multi, const HttpRequest &request, const B
         throw std::bad_alloc();
     m_idle.setSingleShot(true);
     m_idle.setInterval(request.idleTimeout);
-    QObject::connect(&m_idle, &QTimer::timeout, [this] { fail(HttpError::Code::TimedOut); });
+    // A server that went quiet on a connection may never speak on it again.
+    QObject::connect(&m_idle, &QTimer::timeout, [this] { fail(HttpError::Code::TimedOut, true); });
+    m_total.setSingleShot(true);
+    m_total.setInterval(std::max(request.totalTimeout, Duration(0)));
+    QObject::connect(&m_total, &QTimer::timeout, [this] { fail(HttpError::Code::TimedOut); });
     configure(request, settings);
     m_multi.add(m_easy, this, request.url);
 }
 
 HttpExchange::~HttpExchange()
 {
-    m_multi.remove(m_easy);
-    curl_easy_cleanup(m_easy);
+    m_multi.release(m_easy);
 }
 
 void HttpExchange::configure(const HttpRequest &request, const Settings &settings)
@@ -92,16 +95,11 @@ void HttpExchange::configure(const HttpRequest &request, const Settings &setting
     // The system's proxy settings have never applied to Oryn.
     set(CURLOPT_PROXY, "");
     set(CURLOPT_NOSIGNAL, 1L);
-    // A request that ends while its host's name is looked up leaves the lookup to end by itself, which takes as long
-    // as the system's name servers say, in place of waiting for it on the event loop. (7.87)
+    // A request that libcurl ends while its host's name is looked up leaves the lookup to end by itself, which takes as
+    // long as the system's name servers say, in place of waiting for it on the event loop. (7.87)
     set(CURLOPT_QUICK_EXIT, 1L);
-    // A request to a host whose connection is still being made waits to see whether it can share it, as HTTP/2 does,
-    // in place of making one of its own. Only https offers HTTP/2. (7.43)
-    if (request.url.scheme() == "https")
-        set(CURLOPT_PIPEWAIT, 1L);
     // Unpacked here, where a packed body that ends early is caught: libcurl takes it for whole.
     set(CURLOPT_HTTP_CONTENT_DECODING, 0L);
-    set(CURLOPT_TIMEOUT_MS, long(std::max<qint64>(request.totalTimeout.count(), 1)));
     set(CURLOPT_BUFFERSIZE, 64L * 1024);
     if (!settings.trustedCertificates.isEmpty()) {
         curl_blob certificates{.data = const_cast<char *>(settings.trustedCertificates.constData()),
@@ -116,14 +114,6 @@ void HttpExchange::configure(const HttpRequest &request, const Settings &setting
     set(CURLOPT_HEADERDATA, this);
     set(CURLOPT_WRITEFUNCTION, &HttpExchange::onBody);
     set(CURLOPT_WRITEDATA, this);
-    set(CURLOPT_PREREQFUNCTION, &HttpExchange::onSend);
-    set(CURLOPT_PREREQDATA, this);
-    // What a request does first once it leaves the queue for a connection: looks up its host's name, makes a socket,
-    // or, on a connection that it is given, sends. (7.59, 7.16, 7.80)
-    set(CURLOPT_RESOLVER_START_FUNCTION, &HttpExchange::onLookup);
-    set(CURLOPT_RESOLVER_START_DATA, this);
-    set(CURLOPT_SOCKOPTFUNCTION, &HttpExchange::onSocket);
-    set(CURLOPT_SOCKOPTDATA, this);
 
     const bool hasBody = request.method != "GET" && request.method != "HEAD";
     if (request.method == "HEAD") {
@@ -164,41 +154,32 @@ void HttpExchange::configure(const HttpRequest &request, const Settings &setting
     set(CURLOPT_HTTPHEADER, headers);
 }
 
-int HttpExchange::onLookup(void *, void *, void *self)
+void HttpExchange::began()
 {
-    static_cast<HttpExchange *>(self)->beginWaiting();
-    return 0;
-}
-
-int HttpExchange::onSocket(void *self, int, int)
-{
-    static_cast<HttpExchange *>(self)->beginWaiting();
-    return CURL_SOCKOPT_OK;
-}
-
-void HttpExchange::beginWaiting()
-{
-    // A request that waits for a connection to the host waits for the others, and not for the server.
-    if (!std::exchange(m_isUnderway, true))
+    // A request that waits for a connection to the host waits for the others, and not for the server. The total
+    // time-out is its own too, as libcurl's would be, so that a request that ends while its host's name is looked up
+    // leaves the lookup in sight.
+    if (!std::exchange(m_isUnderway, true)) {
         m_idle.start();
+        m_total.start();
+    }
 }
 
-int HttpExchange::onSend(void *self, char *, char *localAddress, int, int localPort)
+bool HttpExchange::sending()
 {
-    auto &exchange = *static_cast<HttpExchange *>(self);
-    exchange.beginWaiting();
-    exchange.m_multi.sendsFrom(exchange.m_easy, localAddress, localPort);
-    if (exchange.m_sends == exchange.m_mostSends) {
+    began();
+    m_idle.start();
+    if (m_sends == m_mostSends) {
         // libcurl would send it once more, because the connection closed before any byte of the answer.
-        exchange.m_failure = std::make_exception_ptr(HttpError(HttpError::Code::ConnectionLost));
-        return CURL_PREREQFUNC_ABORT;
+        m_failure = std::make_exception_ptr(HttpError(HttpError::Code::ConnectionLost));
+        return false;
     }
-    ++exchange.m_sends;
-    exchange.m_status = 0;
-    exchange.m_headers.clear();
-    exchange.m_headSize = 0;
-    exchange.m_hasHead = false;
-    return CURL_PREREQFUNC_OK;
+    ++m_sends;
+    m_status = 0;
+    m_headers.clear();
+    m_headSize = 0;
+    m_hasHead = false;
+    return true;
 }
 
 size_t HttpExchange::onHeader(char *data, size_t size, size_t count, void *self)
@@ -316,6 +297,7 @@ void HttpExchange::ended(int code)
 {
     m_code = code;
     m_idle.stop();
+    m_total.stop();
     if (code == CURLE_OK)
         deliver();
     // Last: the waiting task may end this exchange.
@@ -346,15 +328,15 @@ void HttpExchange::deliver()
     }
 }
 
-void HttpExchange::fail(HttpError::Code code)
+void HttpExchange::fail(HttpError::Code code, bool isSpoilt)
 {
     // A time-out that comes after the end, but before the exchange has heard of it, is none.
     if (!m_multi.isRunning(m_easy))
         return;
     m_failure = std::make_exception_ptr(HttpError(code));
-    // A server that went quiet on a connection may never speak on it again. libcurl keeps an HTTP/2 connection
-    // whose stream it was told to stop, and would hand it the next request, and the retry.
-    m_multi.abort(m_easy, CURLE_ABORTED_BY_CALLBACK, code == HttpError::Code::TimedOut);
+    // libcurl keeps an HTTP/2 connection whose stream it was told to stop, and would hand it the next request, and the
+    // retry.
+    m_multi.abort(m_easy, CURLE_ABORTED_BY_CALLBACK, isSpoilt);
 }
 
 Task<HttpResponse> HttpExchange::response(CancelToken cancel)

@@ -30,20 +30,18 @@ public:
 private:
     static size_t onHeader(char *data, size_t size, size_t count, void *self);
     static size_t onBody(char *data, size_t size, size_t count, void *self);
-    static int onSend(void *self, char *, char *localAddress, int, int localPort);
-    static int onLookup(void *, void *, void *self);
-    static int onSocket(void *self, int, int);
 
     void configure(const HttpRequest &request, const Settings &settings);
     bool takeHeader(QByteArrayView line);
     void takeField(const QByteArray &name, const QByteArray &value);
     void endHead();
     bool cameOnKeptConnection() const;
-    void beginWaiting();
+    void began() override;
+    bool sending() override;
     void afterTurn(bool connectionMoved) override;
     void ended(int code) override;
     void deliver();
-    void fail(HttpError::Code code);
+    void fail(HttpError::Code code, bool isSpoilt = false);
 
     bool hasBody() const;
     bool feedsSink() const { return m_sink && (m_hasBegun || (m_status >= 200 && m_status <= 299)); }
@@ -75,7 +73,8 @@ private:
     std::unique_ptr<PackedBody> m_packed;
 
     QTimer m_idle;
-    /// Whether the request has left libcurl's queue for a connection, and its idle time runs.
+    QTimer m_total;
+    /// Whether the request has left the queue for a connection, and its time runs.
     bool m_isUnderway = false;
     Event m_ended;
     int m_code = 0;

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <sys/resource.h>
 #include <zlib.h>
 
 namespace {
@@ -455,6 +456,23 @@ qsizetype threadCount()
 {
     return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
 }
+
+/// A soft limit on descriptors of this process, as a desktop session sets one, until it goes.
+class DescriptorLimit {
+public:
+    explicit DescriptorLimit(rlim_t most)
+    {
+        getrlimit(RLIMIT_NOFILE, &m_before);
+        rlimit lower = m_before;
+        lower.rlim_cur = std::min(most, m_before.rlim_max);
+        setrlimit(RLIMIT_NOFILE, &lower);
+    }
+    ~DescriptorLimit() { setrlimit(RLIMIT_NOFILE, &m_before); }
+    Q_DISABLE_COPY_MOVE(DescriptorLimit)
+
+private:
+    rlimit m_before{};
+};
 
 } // namespace
 
@@ -981,6 +999,97 @@ private slots:
             QCOMPARE(response.body, "ok");
         QCOMPARE(server.requests(), count);
         QCOMPARE(server.peakConnections(), 16);
+    }
+
+    void aSlowHostHoldsUpNoOther_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("HTTP/1.1") << Kind::Plain;
+        QTest::newRow("TLS") << Kind::Tls;
+    }
+
+    /// All of a slow host's connections are busy and more of its requests wait, while another host answers at once.
+    void aSlowHostHoldsUpNoOther()
+    {
+        QFETCH(Kind, kind);
+        CoreRig rig;
+        HTTP http(rig.clock, HostileServer::certificate());
+        HostileServer slow(kind);
+        HostileServer quick(kind);
+        slow.script(QList<HostileServer::Answer>(200, Bytes{.pieces = {{"HTTP/1.1 200 OK\r\n\r\n", 60s}}}));
+        CancelSource giveUp;
+        std::vector<Task<HttpResponse>> waiting;
+        for (int index = 0; index < 200; ++index)
+            waiting.push_back(http.data({.url = slow.url("/slow"), .idleTimeout = 120s}, giveUp.token()));
+        QVERIFY(eventually([&] { return slow.requests() == 16; }));
+
+        QElapsedTimer took;
+        took.start();
+        std::vector<Task<HttpResponse>> calls;
+        for (int index = 0; index < 20; ++index)
+            calls.push_back(http.data({.url = quick.url("/quick")}, {}));
+        QVERIFY(eventually([&] { return std::ranges::all_of(calls, &Task<HttpResponse>::isReady); }, 5s));
+        for (auto &call : calls)
+            QCOMPARE(outcomeOf(std::move(call)), "200 ok");
+        QVERIFY2(took.elapsed() < 2000, qPrintable(QString::number(took.elapsed()) + " ms"));
+        QCOMPARE(slow.requests(), 16);
+        giveUp.cancel();
+        for (auto &call : waiting)
+            QCOMPARE(failureOf(std::move(call)), "(cancelled)");
+    }
+
+    /// While a connection where a request timed out still serves another, a burst to its origin shares a new one.
+    void aBurstWhileASpoiltConnectionLingersSharesANewOne()
+    {
+        CoreRig rig;
+        HTTP http(rig.clock, HostileServer::certificate());
+        HostileServer server(Kind::Http2);
+        server.script({Move::Silence});
+        CancelSource waiting;
+        auto patient = http.data({.url = server.url("/patient"), .idleTimeout = 60s}, waiting.token());
+        QVERIFY(eventually([&] { return server.requests() == 1; }));
+        QCOMPARE(outcomeOf(http.data({.url = server.url("/hasty"), .idleTimeout = 300ms}, {})), "200 ok");
+        QCOMPARE(server.connections(), 2);
+
+        std::vector<Task<HttpResponse>> calls;
+        for (int index = 0; index < 100; ++index)
+            calls.push_back(http.data({.url = server.url("/burst"), .idleTimeout = 5s}, {}));
+        for (auto &call : calls)
+            QCOMPARE(outcomeOf(std::move(call)), "200 ok");
+        QCOMPARE(server.connections(), 2);
+        QVERIFY(!patient.isReady());
+        waiting.cancel();
+        QCOMPARE(failureOf(std::move(patient)), "(cancelled)");
+    }
+
+    /// As when a network goes away under a window that many requests wait for, which the user then leaves.
+    void aBurstOfCancelsLeavesDescriptorsToSpare()
+    {
+        const SilentNameServer names;
+        if (!names.whyNot().isEmpty())
+            QSKIP(qPrintable("This needs a name server of its own, in a mount namespace: " + names.whyNot()));
+        const DescriptorLimit limit(256);
+        CoreRig rig;
+        HTTP http(rig.clock);
+        HostileServer server(Kind::Plain);
+        const qsizetype threads = threadCount();
+        CancelSource leave;
+        std::vector<Task<HttpResponse>> calls;
+        for (int index = 0; index < 300; ++index)
+            calls.push_back(http.data({.url = QUrl(QString("http://quiet-%1.example/").arg(index))}, leave.token()));
+        QVERIFY(eventually([&] { return names.queries() > 0; }));
+        settle();
+        leave.cancel();
+        for (auto &call : calls)
+            QCOMPARE(failureOf(std::move(call)), "(cancelled)");
+
+        std::vector<Task<HttpResponse>> later;
+        for (int index = 0; index < 100; ++index)
+            later.push_back(http.data({.url = server.url("/later")}, {}));
+        for (auto &call : later)
+            QCOMPARE(outcomeOf(std::move(call)), "200 ok");
+        QVERIFY2(threadCount() - threads <= 40, qPrintable(QString::number(threadCount() - threads) + " threads"));
+        QVERIFY(eventually([&] { return threadCount() <= threads; }, 10s));
     }
 };
 
