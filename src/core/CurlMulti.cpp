@@ -426,12 +426,12 @@ void CurlMulti::act(int socket, int events)
     collectEnded();
     learnSharing();
 
-    // The requests that share a connection share its bytes.
+    // Over HTTP/1.x, the bytes of a connection are those of the one request on it.
     const QByteArray end = socket == CURL_SOCKET_TIMEOUT ? QByteArray() : localEndOf(socket);
     std::vector<std::pair<void *, bool>> turns;
     for (const auto &[easy, running] : m_transfers) {
         if (running.transfer && running.stage != Stage::Queued) {
-            turns.emplace_back(easy, !end.isEmpty() && running.end == end);
+            turns.emplace_back(easy, !end.isEmpty() && running.end == end && running.place->sharing == Sharing::Serial);
         }
     }
     // A transfer may remove others, or itself, in its turn.

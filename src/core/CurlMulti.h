@@ -23,8 +23,9 @@ public:
         virtual void began() = 0;
         /// The request is about to go out on a connection, once more; false stops it. From inside libcurl.
         virtual bool sending() = 0;
-        /// libcurl has had a turn and may have handed the transfer some bytes. `connectionMoved` says that bytes
-        /// moved on its connection, whether its own or those of another request on the same connection.
+        /// libcurl has had a turn and may have handed the transfer some bytes. `connectionMoved` says that bytes moved
+        /// on its connection while that connection is its own alone, as it is over HTTP/1.x: over HTTP/2, what moves
+        /// on a connection may belong to any of the requests that share it.
         virtual void afterTurn(bool connectionMoved) = 0;
         /// The transfer is over, with libcurl's code for how, and out of the multi handle.
         virtual void ended(int code) = 0;

@@ -178,6 +178,8 @@ bool HttpExchange::sending()
     m_status = 0;
     m_headers.clear();
     m_headSize = 0;
+    m_headSeen = 0;
+    m_sent = 0;
     m_hasHead = false;
     return true;
 }
@@ -283,8 +285,13 @@ size_t HttpExchange::onBody(char *data, size_t size, size_t count, void *self)
 
 void HttpExchange::afterTurn(bool connectionMoved)
 {
-    // Any byte counts, headers that trickle in too.
-    if (m_isUnderway && (connectionMoved || !m_unread.isEmpty()))
+    // Any byte of its own counts: of the head as it trickles in, of the body either way. (7.55)
+    curl_off_t sent = 0;
+    curl_easy_getinfo(m_easy, CURLINFO_SIZE_UPLOAD_T, &sent);
+    const bool hasMoved = connectionMoved || !m_unread.isEmpty() || m_headSize != m_headSeen || sent != m_sent;
+    m_headSeen = m_headSize;
+    m_sent = sent;
+    if (m_isUnderway && hasMoved)
         m_idle.start();
     deliver();
     if (std::exchange(m_isPaused, false)) {

@@ -5,6 +5,8 @@
 #include "core/HttpMessages.h"
 #include "core/PackedBody.h"
 
+#include <curl/system.h>
+
 /// One request and its answer, on libcurl: one hop of a redirect, which it doesn't follow. libcurl sends a request
 /// again by itself on a new connection where the old one closed before any byte of the answer, or where the server
 /// said that it didn't act on it; an exchange lets it go out at most `mostSends` times.
@@ -76,6 +78,9 @@ private:
     QTimer m_total;
     /// Whether the request has left the queue for a connection, and its time runs.
     bool m_isUnderway = false;
+    /// Of the head and the body sent, what had come or gone by the last turn.
+    qsizetype m_headSeen = 0;
+    curl_off_t m_sent = 0;
     Event m_ended;
     int m_code = 0;
     std::exception_ptr m_failure;

@@ -77,6 +77,11 @@ struct Hostile {
     QByteArray target;
     /// Where it matters, how many connections the server accepted, that of an earlier request included.
     int connections = 0;
+    Duration total = 120s;
+    /// Where it matters, the longest that the outcome may take.
+    Duration within = 0ms;
+    /// The size of a body to upload in place of a small one.
+    qsizetype upload = 0;
 };
 
 Bytes answer(const QByteArray &bytes, bool close = false)
@@ -153,6 +158,7 @@ const std::map<QByteArray, Hostile> &hostileServers()
     const QString tooLarge = "The server's answer is too large.";
     const QString badRequest = "The request isn't valid.";
     const QString badRedirect = "The server sent a redirect that can't be followed.";
+    const QString timedOut = "The request timed out.";
     const QByteArray bomb(12 * 1024 * 1024, '\0');
     const QByteArray sixteen = "0123456789abcdef";
     const QByteArray zeros(100'000, '0');
@@ -339,6 +345,40 @@ const std::map<QByteArray, Hostile> &hostileServers()
           .outcome = "200 ok",
           .requests = 2,
           .target = "/caf%FC"}},
+        {"HTTP/2, an upload into a window of none",
+         {.kind = Kind::Http2,
+          .script = {Move::ShutWindow},
+          .outcome = timedOut,
+          .requests = 1,
+          .method = "POST",
+          .idle = 300ms,
+          .total = 5s,
+          .within = 2500ms,
+          .upload = 100'000}},
+        {"HTTP/2, an upload that the server lets in slowly",
+         {.kind = Kind::Http2,
+          .script = {Move::SlowWindow},
+          .outcome = "200 ok",
+          .requests = 1,
+          .method = "POST",
+          .idle = 300ms,
+          .upload = 16'000}},
+        {"HTTP/2, a stalled answer while pings come",
+         {.kind = Kind::Http2,
+          .script = thrice(Move::StallWithPings),
+          .outcome = timedOut,
+          .requests = 3,
+          .idle = 300ms,
+          .total = 3s,
+          .within = 2500ms}},
+        {"HTTP/2, no answer while pings come",
+         {.kind = Kind::Http2,
+          .script = thrice(Move::Pings),
+          .outcome = timedOut,
+          .requests = 3,
+          .idle = 300ms,
+          .total = 3s,
+          .within = 2500ms}},
         {"a gzip bomb", {Kind::Plain, {withBody("Content-Encoding: gzip\r\n", gzipped(bomb))}, tooLarge, 1}},
         {"a deflate bomb",
          {Kind::Plain, {withBody("Content-Encoding: deflate\r\n", packed("deflate", bomb))}, tooLarge, 1}},
@@ -409,10 +449,17 @@ void checkHostile(const Hostile &hostile)
     HttpRequest request{.url = server.url("/thing"),
                         .method = hostile.method,
                         .idleTimeout = hostile.idle,
+                        .totalTimeout = hostile.total,
                         .largestBody = hostile.largestBody};
     if (hostile.method == "POST")
         request.setJson(QJsonObject{{"friend", 7}});
+    if (hostile.upload > 0)
+        request.body = QByteArray(hostile.upload, 'u');
+    QElapsedTimer took;
+    took.start();
     QCOMPARE(outcomeOf(request, hostile.streamed), hostile.outcome.trimmed());
+    if (hostile.within > 0ms)
+        QVERIFY2(took.elapsed() < hostile.within.count(), qPrintable(QString::number(took.elapsed()) + " ms"));
     QCOMPARE(server.requests() - int(hostile.reused), hostile.requests);
     if (!hostile.target.isEmpty())
         QCOMPARE(server.targets().last(), hostile.target);

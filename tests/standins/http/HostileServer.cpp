@@ -9,6 +9,7 @@
 #include <nghttp2/nghttp2.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
+#include <set>
 
 namespace {
 
@@ -180,14 +181,22 @@ public:
         nghttp2_session_callbacks_set_send_callback(callbacks, &Http2::onSend);
         nghttp2_session_callbacks_set_on_frame_recv_callback(callbacks, &Http2::onFrame);
         nghttp2_session_callbacks_set_on_header_callback(callbacks, &Http2::onField);
+        nghttp2_session_callbacks_set_on_stream_close_callback(callbacks, &Http2::onClose);
         nghttp2_option *options = nullptr;
         nghttp2_option_new(&options);
         // Room for the huge head, which a client must refuse and not the server.
         nghttp2_option_set_max_send_header_block_length(options, 1024 * 1024);
+        // A window is shut by settings that come first on the connection.
+        const auto *upcoming = server.upcoming() ? std::get_if<Move>(server.upcoming()) : nullptr;
+        const bool isShut = upcoming && (*upcoming == Move::ShutWindow || *upcoming == Move::SlowWindow);
+        // Else the server would open the window again by as much as it took in.
+        if (isShut)
+            nghttp2_option_set_no_auto_window_update(options, 1);
         nghttp2_session_server_new2(&m_session, callbacks, this, options);
         nghttp2_option_del(options);
         nghttp2_session_callbacks_del(callbacks);
-        nghttp2_submit_settings(m_session, NGHTTP2_FLAG_NONE, nullptr, 0);
+        const nghttp2_settings_entry shut{.settings_id = NGHTTP2_SETTINGS_INITIAL_WINDOW_SIZE, .value = 0};
+        nghttp2_submit_settings(m_session, NGHTTP2_FLAG_NONE, isShut ? &shut : nullptr, isShut ? 1 : 0);
         flush();
         connect(socket, &QSslSocket::readyRead, this, &Http2::read);
         read();
@@ -205,8 +214,10 @@ private:
     static int onFrame(nghttp2_session *, const nghttp2_frame *frame, void *self)
     {
         auto &connection = *static_cast<Http2 *>(self);
-        if (frame->hd.type == NGHTTP2_HEADERS && frame->headers.cat == NGHTTP2_HCAT_REQUEST)
+        if (frame->hd.type == NGHTTP2_HEADERS && frame->headers.cat == NGHTTP2_HCAT_REQUEST) {
             ++connection.m_server.m_requests;
+            connection.openSlowly(frame->hd.stream_id);
+        }
         const bool isRequest = frame->hd.type == NGHTTP2_HEADERS || frame->hd.type == NGHTTP2_DATA;
         if (isRequest && (frame->hd.flags & NGHTTP2_FLAG_END_STREAM))
             connection.answer(frame->hd.stream_id);
@@ -223,14 +234,23 @@ private:
         return 0;
     }
 
+    static int onClose(nghttp2_session *, int32_t stream, uint32_t, void *self)
+    {
+        static_cast<Http2 *>(self)->m_bodies.erase(stream);
+        return 0;
+    }
+
     static ssize_t readBody(nghttp2_session *, int32_t stream, uint8_t *buffer, size_t length, uint32_t *flags,
                             nghttp2_data_source *, void *self)
     {
-        auto &[body, sent] = static_cast<Http2 *>(self)->m_bodies[stream];
+        auto &connection = *static_cast<Http2 *>(self);
+        auto &[body, sent] = connection.m_bodies[stream];
+        if (sent == body.size() && connection.m_stalled.contains(stream))
+            return NGHTTP2_ERR_DEFERRED;
         const auto size = std::min(qsizetype(length), body.size() - sent);
         std::copy_n(body.constData() + sent, size, buffer);
         sent += size;
-        if (sent == body.size())
+        if (sent == body.size() && !connection.m_stalled.contains(stream))
             *flags |= NGHTTP2_DATA_FLAG_EOF;
         return ssize_t(size);
     }
@@ -242,10 +262,35 @@ private:
         flush();
     }
 
-    void respond(int32_t stream, const char *link, const QByteArray &content = "ok", int extraFields = 0)
+    void openSlowly(int32_t stream)
+    {
+        const auto *upcoming = m_server.upcoming() ? std::get_if<Move>(m_server.upcoming()) : nullptr;
+        if (!upcoming || *upcoming != Move::SlowWindow)
+            return;
+        auto *opening = new QTimer(this);
+        connect(opening, &QTimer::timeout, this, [this, stream] {
+            nghttp2_submit_window_update(m_session, NGHTTP2_FLAG_NONE, stream, 2048);
+            flush();
+        });
+        opening->start(100ms);
+    }
+
+    void ping()
+    {
+        if (m_pings.isActive())
+            return;
+        connect(&m_pings, &QTimer::timeout, this, [this] {
+            nghttp2_submit_ping(m_session, NGHTTP2_FLAG_NONE, nullptr);
+            flush();
+        });
+        m_pings.start(100ms);
+    }
+
+    void respond(int32_t stream, const char *link, const QByteArray &content = "ok", int extraFields = 0,
+                 std::optional<qsizetype> declared = {})
     {
         m_bodies[stream] = {content, 0};
-        const QByteArray length = QByteArray::number(content.size());
+        const QByteArray length = QByteArray::number(declared.value_or(content.size()));
         std::vector<nghttp2_nv> fields{field(":status", "200"), field("content-length", length.constData())};
         if (link)
             fields.push_back(field("link", link));
@@ -324,6 +369,18 @@ private:
         case Move::HugeHead:
             respond(stream, nullptr, "ok", 10'000);
             break;
+        case Move::ShutWindow: // the body never comes
+        case Move::SlowWindow:
+            respond(stream, nullptr);
+            break;
+        case Move::StallWithPings:
+            m_stalled.insert(stream);
+            respond(stream, nullptr, "okok", 0, 10);
+            ping();
+            break;
+        case Move::Pings:
+            ping();
+            break;
         case Move::EarlyHintsThenAnswer: {
             std::array hints{field(":status", "103"), field("link", "</early>")};
             nghttp2_submit_headers(m_session, NGHTTP2_FLAG_NONE, stream, nullptr, hints.data(), hints.size(), nullptr);
@@ -363,7 +420,10 @@ private:
     nghttp2_session *m_session = nullptr;
     /// By stream: what it answers with, and how much of that went out.
     std::map<int32_t, std::pair<QByteArray, qsizetype>> m_bodies;
+    /// Streams whose answers stop short.
+    std::set<int32_t> m_stalled;
     bool m_isSilent = false;
+    QTimer m_pings;
 };
 
 HostileServer::HostileServer(Kind kind, quint16 port)

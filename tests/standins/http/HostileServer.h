@@ -46,6 +46,16 @@ public:
         RefuseUpload,
         /// 200 with 10,000 small header fields, a head of about 140 KB. HTTP/2 alone.
         HugeHead,
+        /// The connection starts with a flow-control window of no bytes for each request, and the server never opens
+        /// it: no byte of a body can go out. HTTP/2 alone, and only as the first move on its connection.
+        ShutWindow,
+        /// As `ShutWindow`, but the server lets 2 KB more of the body in every 100 ms, and answers once it is whole.
+        SlowWindow,
+        /// The head of a 200 with a length of 10 and 4 bytes of its body, then nothing of it, while a PING comes every
+        /// 100 ms. HTTP/2 alone.
+        StallWithPings,
+        /// Nothing for the request, while a PING comes every 100 ms. HTTP/2 alone.
+        Pings,
     };
     using Fields = QList<std::pair<QByteArray, QByteArray>>;
     /// An HTTP/2 answer made of any fields, ":status" among them, with the body that follows them, or trailers after
