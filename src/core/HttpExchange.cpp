@@ -1,6 +1,8 @@
 #include "core/HttpExchange.h"
 
+#include <cerrno>
 #include <curl/curl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,6 +50,26 @@ std::optional<HttpError::Code> failureOf(int code)
         // Among them an answer in no version of HTTP, and one whose head libcurl itself finds too large.
         return BadResponse;
     }
+}
+
+/// Whether a request that couldn't start failed because the process has no descriptor left, for a socket or for the
+/// lookup of its host's name, which libcurl reports as a host that isn't there.
+bool isOutOfDescriptors(void *easy, int code)
+{
+    if (code != CURLE_COULDNT_RESOLVE_HOST && code != CURLE_COULDNT_CONNECT)
+        return false;
+    // (7.12.2)
+    long error = 0;
+    curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &error);
+    if (error == EMFILE || error == ENFILE)
+        return true;
+    // A lookup's failure to start leaves no error number: as many descriptors as it needs tell.
+    int ends[2];
+    if (pipe(ends) != 0)
+        return errno == EMFILE || errno == ENFILE;
+    close(ends[0]);
+    close(ends[1]);
+    return false;
 }
 
 bool hasHeader(const HttpRequest &request, const QByteArray &name)
@@ -351,6 +373,8 @@ Task<HttpResponse> HttpExchange::response(CancelToken cancel)
     co_await m_ended.wait(cancel);
     if (m_failure)
         std::rethrow_exception(m_failure);
+    if (isOutOfDescriptors(m_easy, m_code))
+        throw HttpError(HttpError::Code::TooManyFilesOpen);
     if (const auto failure = failureOf(m_code))
         throw HttpError(*failure);
     // An interim answer that nothing followed.

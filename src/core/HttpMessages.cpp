@@ -23,6 +23,8 @@ QString textOf(HttpError::Code code)
         return "The server couldn't be found.";
     case BadRedirect:
         return "The server sent a redirect that can't be followed.";
+    case TooManyFilesOpen:
+        return "Oryn has too many files open to make the request.";
     case Offline:
         return "The internet connection appears to be offline.";
     case BadResponse:

@@ -53,6 +53,7 @@ public:
         ConnectionLost = -1005,
         HostNotFound = -1006,
         BadRedirect = -1007,
+        TooManyFilesOpen = -1008,
         Offline = -1009,
         BadResponse = -1011,
         CannotUnpack = -1016,

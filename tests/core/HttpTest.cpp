@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace {
@@ -502,6 +503,11 @@ private:
 qsizetype threadCount()
 {
     return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+}
+
+qsizetype descriptorCount()
+{
+    return QDir("/proc/self/fd").entryList(QDir::System | QDir::NoDotAndDotDot).size();
 }
 
 /// A soft limit on descriptors of this process, as a desktop session sets one, until it goes.
@@ -1137,6 +1143,35 @@ private slots:
             QCOMPARE(outcomeOf(std::move(call)), "200 ok");
         QVERIFY2(threadCount() - threads <= 40, qPrintable(QString::number(threadCount() - threads) + " threads"));
         QVERIFY(eventually([&] { return threadCount() <= threads; }, 10s));
+    }
+
+    void aRequestThatCantStartSaysWhy_data()
+    {
+        QTest::addColumn<bool>("byName");
+        QTest::newRow("to an address") << false;
+        QTest::newRow("to a name") << true;
+    }
+
+    /// With no descriptor left, neither a socket nor the lookup of a name can be made, and the server is as findable
+    /// and reachable as before.
+    void aRequestThatCantStartSaysWhy()
+    {
+        QFETCH(bool, byName);
+        CoreRig rig;
+        HTTP http(rig.clock);
+        HostileServer server(Kind::Plain);
+        const HttpRequest request{.url = byName ? QUrl("http://nowhere.invalid/") : server.url("/thing")};
+        {
+            const DescriptorLimit limit(rlim_t(descriptorCount() + 16));
+            std::vector<int> taken;
+            for (int taking = dup(STDERR_FILENO); taking >= 0; taking = dup(STDERR_FILENO))
+                taken.push_back(taking);
+            const QString failure = failureOf(http.data(request, {}));
+            for (const int given : taken)
+                close(given);
+            QCOMPARE(failure, "Oryn has too many files open to make the request.");
+        }
+        QCOMPARE(outcomeOf(http.data({.url = server.url("/next")}, {})), "200 ok");
     }
 };
 
