@@ -13,7 +13,7 @@ namespace {
 
 /// As many HTTP/1.1 connections to one host as the installer has lanes.
 constexpr int mostOriginConnections = 16;
-/// Connections kept, those in use among them. Oryn talks to more than ten hosts, one request after another: each host
+/// Idle connections kept beside those in use. Oryn talks to more than ten hosts, one request after another: each host
 /// keeps a connection for its next request, the installer's host its lanes'.
 constexpr int keptIdleConnections = 64;
 /// Lookups of host names at once. Each holds a thread and a few descriptors until the system's name servers answer,
@@ -97,7 +97,8 @@ CurlMulti::CurlMulti()
     curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
     curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &CurlMulti::onTimer);
     curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
-    // By default libcurl keeps four connections for each request in flight. (7.16.3)
+    // By default libcurl keeps four connections for each request in flight; the connections in use count among those
+    // that it keeps. (7.16.3)
     curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, long(keptIdleConnections));
     // The origins' queues keep to this too; libcurl's stays empty. (7.30)
     curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, long(mostOriginConnections));
@@ -388,6 +389,8 @@ void CurlMulti::hand(Running &running)
     // Where both generations linger, a connection of its own. (7.7)
     curl_easy_setopt(running.easy, CURLOPT_FRESH_CONNECT, long(place.spoilt[running.generation] > 0));
     setStage(running, Stage::Handed);
+    // No connection in use is closed to keep to the limit while its host is in use. (7.16.3)
+    curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, long(keptIdleConnections + m_handed));
     // Adding sets a time-out of zero, and the timer starts the transfer on the next turn of the event loop.
     if (curl_multi_add_handle(m_multi, running.easy) != CURLM_OK)
         end(running.easy, CURLE_OUT_OF_MEMORY, true);

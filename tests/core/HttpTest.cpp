@@ -1173,6 +1173,38 @@ private slots:
         }
         QCOMPARE(outcomeOf(http.data({.url = server.url("/next")}, {})), "200 ok");
     }
+
+    /// Busier hosts than libcurl keeps connections for: ten of them, each with as many connections in use as it may.
+    void connectionsInUseAreKeptWhileTheirHostIsInUse()
+    {
+        CoreRig rig;
+        HTTP http(rig.clock, HostileServer::certificate());
+        std::vector<std::unique_ptr<HostileServer>> servers;
+        for (const Kind kind : {Kind::Plain, Kind::Plain, Kind::Plain, Kind::Plain, Kind::Tls, Kind::Tls, Kind::Tls,
+                                Kind::Http2, Kind::Http2, Kind::Http2}) {
+            servers.push_back(std::make_unique<HostileServer>(kind));
+            const Bytes late{.pieces = {{"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", 30ms}}};
+            if (kind != Kind::Http2)
+                servers.back()->script(QList<HostileServer::Answer>(150, late));
+        }
+        for (int round = 0; round < 3; ++round) {
+            std::vector<int> before;
+            std::vector<Task<HttpResponse>> calls;
+            for (const auto &server : servers) {
+                before.push_back(server->connections());
+                for (int index = 0; index < 50; ++index)
+                    calls.push_back(http.data({.url = server->url("/thing")}, {}));
+            }
+            for (auto &call : calls)
+                QCOMPARE(outcomeOf(std::move(call)), "200 ok");
+            // Between rounds, connections beyond those kept idle may close.
+            for (size_t index = 0; index < servers.size(); ++index) {
+                const int made = servers[index]->connections() - before[index];
+                QVERIFY2(made <= 16,
+                         qPrintable(QString::number(made) + " new connections to host " + QString::number(index)));
+            }
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(HttpTest)
