@@ -16,6 +16,8 @@ constexpr int mostOriginConnections = 16;
 /// Idle connections kept beside those in use. Oryn talks to more than ten hosts, one request after another: each host
 /// keeps a connection for its next request, the installer's host its lanes'.
 constexpr int keptIdleConnections = 64;
+/// Requests on one HTTP/2 connection, where the server sets no lower limit: a burst of a thousand shares one.
+constexpr long mostStreams = 1000;
 /// Lookups of host names at once. Each holds a thread and a few descriptors until the system's name servers answer,
 /// which one that a request left behind still does.
 constexpr int mostLookups = 32;
@@ -102,6 +104,8 @@ CurlMulti::CurlMulti()
     curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, long(keptIdleConnections));
     // The origins' queues keep to this too; libcurl's stays empty. (7.30)
     curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, long(mostOriginConnections));
+    // libcurl's own limit is 100, and it keeps to a server's lower one. (7.67)
+    curl_multi_setopt(m_multi, CURLMOPT_MAX_CONCURRENT_STREAMS, mostStreams);
     m_timer.setSingleShot(true);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { act(CURL_SOCKET_TIMEOUT, 0); });
 }

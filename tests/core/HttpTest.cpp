@@ -1013,13 +1013,22 @@ private slots:
             QCOMPARE(server->connections(), 1);
     }
 
+    void aBurstToAnHttp2HostSharesOneConnection_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("50") << 50;
+        // More than libcurl's own limit of streams on a connection, where the server sets none.
+        QTest::newRow("150") << 150;
+    }
+
     void aBurstToAnHttp2HostSharesOneConnection()
     {
+        QFETCH(int, count);
         CoreRig rig;
         HTTP http(rig.clock, HostileServer::certificate());
         HostileServer server(Kind::Http2);
         std::vector<Task<HttpResponse>> calls;
-        for (int index = 0; index < 50; ++index)
+        for (int index = 0; index < count; ++index)
             calls.push_back(http.data({.url = server.url("/thing")}, {}));
         for (const HttpResponse &response : awaited(whenAll(std::move(calls), {})))
             QCOMPARE(response.body, "ok");
