@@ -106,6 +106,9 @@ CurlMulti::CurlMulti()
     curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, long(mostOriginConnections));
     // libcurl's own limit is 100, and it keeps to a server's lower one. (7.67)
     curl_multi_setopt(m_multi, CURLMOPT_MAX_CONCURRENT_STREAMS, mostStreams);
+    // Without a function of its own libcurl forbids pushes, and a server that pushes all the same breaks the
+    // connection, and with it the requests on it. With one, each push is refused alone. (7.44)
+    curl_multi_setopt(m_multi, CURLMOPT_PUSHFUNCTION, &CurlMulti::onPush);
     m_timer.setSingleShot(true);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { act(CURL_SOCKET_TIMEOUT, 0); });
 }
@@ -241,6 +244,11 @@ int CurlMulti::onSend(void *running, char *, char *localAddress, int, int localP
 {
     auto &sending = *static_cast<Running *>(running);
     return sending.multi->sends(sending, endOf(localAddress, localPort)) ? CURL_PREREQFUNC_OK : CURL_PREREQFUNC_ABORT;
+}
+
+int CurlMulti::onPush(void *, void *, size_t, void *, void *)
+{
+    return CURL_PUSH_DENY;
 }
 
 bool CurlMulti::looksUp(Running &running)

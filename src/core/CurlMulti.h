@@ -111,6 +111,7 @@ private:
     static int onLookup(void *, void *, void *running);
     static int onOpen(void *running, int socket, int purpose);
     static int onSend(void *running, char *, char *localAddress, int, int localPort);
+    static int onPush(void *, void *, size_t, void *, void *);
     void watch(int socket, int what);
     void act(int socket, int events);
     void collectEnded();

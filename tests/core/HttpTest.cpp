@@ -380,6 +380,7 @@ const std::map<QByteArray, Hostile> &hostileServers()
           .idle = 300ms,
           .total = 3s,
           .within = 2500ms}},
+        {"HTTP/2, a push never asked for", {Kind::Http2, {Move::PushThenAnswer}, "200 ok", 1}},
         {"a gzip bomb", {Kind::Plain, {withBody("Content-Encoding: gzip\r\n", gzipped(bomb))}, tooLarge, 1}},
         {"a deflate bomb",
          {Kind::Plain, {withBody("Content-Encoding: deflate\r\n", packed("deflate", bomb))}, tooLarge, 1}},

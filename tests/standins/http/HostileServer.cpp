@@ -257,9 +257,37 @@ private:
 
     void read()
     {
-        const QByteArray data = m_socket->readAll();
+        QByteArray data = m_socket->readAll();
+        if (!m_hasOpened) {
+            m_opening += data;
+            if (!allowPushes(m_opening))
+                return;
+            data = std::exchange(m_opening, {});
+            m_hasOpened = true;
+        }
         nghttp2_session_mem_recv(m_session, reinterpret_cast<const uint8_t *>(data.constData()), size_t(data.size()));
         flush();
+    }
+
+    /// Reads the settings that open the client's side, which come after its preface, as allowing pushes. False until
+    /// they are whole.
+    static bool allowPushes(QByteArray &opening)
+    {
+        constexpr qsizetype preface = 24;
+        constexpr qsizetype frameHead = 9;
+        if (opening.size() < preface + frameHead)
+            return false;
+        const auto byte = [&](qsizetype at) { return qsizetype(quint8(opening[at])); };
+        const qsizetype length = byte(preface) << 16 | byte(preface + 1) << 8 | byte(preface + 2);
+        if (opening.size() < preface + frameHead + length)
+            return false;
+        if (byte(preface + 3) != NGHTTP2_SETTINGS)
+            return true;
+        for (qsizetype at = preface + frameHead; at + 6 <= preface + frameHead + length; at += 6) {
+            if (byte(at) == 0 && byte(at + 1) == NGHTTP2_SETTINGS_ENABLE_PUSH)
+                opening[at + 5] = 1;
+        }
+        return true;
     }
 
     void openSlowly(int32_t stream)
@@ -381,6 +409,19 @@ private:
         case Move::Pings:
             ping();
             break;
+        case Move::PushThenAnswer: {
+            const QByteArray name = ":authority";
+            const QByteArray authority =
+                m_socket->localAddress().toString().toLatin1() + ':' + QByteArray::number(m_socket->localPort());
+            const std::array promised{field(":method", "GET"), field(":scheme", "https"), field(name, authority),
+                                      field(":path", "/pushed")};
+            const int32_t pushed = nghttp2_submit_push_promise(m_session, NGHTTP2_FLAG_NONE, stream, promised.data(),
+                                                               promised.size(), nullptr);
+            if (pushed > 0)
+                respond(pushed, nullptr, "pushed");
+            respond(stream, nullptr);
+            break;
+        }
         case Move::EarlyHintsThenAnswer: {
             std::array hints{field(":status", "103"), field("link", "</early>")};
             nghttp2_submit_headers(m_session, NGHTTP2_FLAG_NONE, stream, nullptr, hints.data(), hints.size(), nullptr);
@@ -424,6 +465,9 @@ private:
     std::set<int32_t> m_stalled;
     bool m_isSilent = false;
     QTimer m_pings;
+    /// What came of the client's side before its settings were whole.
+    QByteArray m_opening;
+    bool m_hasOpened = false;
 };
 
 HostileServer::HostileServer(Kind kind, quint16 port)

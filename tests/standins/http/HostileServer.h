@@ -56,6 +56,9 @@ public:
         StallWithPings,
         /// Nothing for the request, while a PING comes every 100 ms. HTTP/2 alone.
         Pings,
+        /// A push of "/pushed" that the request never asked for, then the answer. The server pushes whatever the
+        /// client said of pushes. HTTP/2 alone.
+        PushThenAnswer,
     };
     using Fields = QList<std::pair<QByteArray, QByteArray>>;
     /// An HTTP/2 answer made of any fields, ":status" among them, with the body that follows them, or trailers after
