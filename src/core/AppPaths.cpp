@@ -3,15 +3,18 @@
 #include "core/Files.h"
 #include "core/Log.h"
 
-#include <QDir>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
 AppPaths::AppPaths(const QString &base)
     : m_support(migrate(base))
 {
-    // A failure here shows when the first save fails.
-    QDir().mkpath(m_support);
+    try {
+        Files::makeFolder(m_support);
+    } catch (const Error &) {
+        // That shows when the first save fails.
+    }
 }
 
 QString AppPaths::migrate(const QString &base)

@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -292,6 +294,98 @@ private slots:
         QCOMPARE(first.state(), QProcess::Running);
         QCOMPARE(run("wmctrl", {"-F", "-c", "Oryn"}).status, 0);
         QCOMPARE(outputOf(first).status, 0);
+    }
+
+    /// As after `sudo oryn`, which keeps the user's home, or `sudo -E oryn`, which also keeps the runtime folder.
+    void aStartAsRootLeavesTheUserTheirOryn_data()
+    {
+        QTest::addColumn<bool>("ranBefore");
+        QTest::newRow("after the user's own start") << true;
+        QTest::newRow("in a home where Oryn never ran") << false;
+    }
+
+    void aStartAsRootLeavesTheUserTheirOryn()
+    {
+        QFETCH(bool, ranBefore);
+        if (geteuid() != 0)
+            QSKIP("Only root can start Oryn as root and then as another user.");
+        if (QStandardPaths::findExecutable("setpriv").isEmpty())
+            QSKIP("There is no setpriv to start Oryn as another user.");
+        const World world(World::Keychain::Real);
+        const uid_t user = 65534;
+        // Where the user can reach it, as the test's own folders are root's alone.
+        QTemporaryDir scratch(QDir::rootPath() + "tmp/oryn-user-XXXXXX");
+        const QString home = scratch.filePath("home");
+        const QString runtime = scratch.filePath("run");
+        const QString endpoints = scratch.filePath("endpoints.json");
+        QVERIFY(QDir().mkpath(home) && QDir().mkpath(runtime) && QDir().mkpath(scratch.filePath("tmp")));
+        QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QFile::copy(qEnvironmentVariable("ORYN_ENDPOINTS"), endpoints));
+        const auto giveToUser = [&](const QString &path) {
+            return chown(QFile::encodeName(path).constData(), user, user) == 0;
+        };
+        QVERIFY(giveToUser(scratch.path()) && giveToUser(home) && giveToUser(runtime)
+                && giveToUser(scratch.filePath("tmp")) && giveToUser(endpoints));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("HOME", home);
+        environment.insert("XDG_RUNTIME_DIR", runtime);
+        environment.insert("XDG_CACHE_HOME", home + "/.cache");
+        environment.insert("TMPDIR", scratch.filePath("tmp"));
+        environment.insert("ORYN_ENDPOINTS", endpoints);
+        const QString data = home + "/.local/share/Oryn";
+
+        // Whether the start got past the lock: only then does it sweep what a cut-off write left, and make its
+        // folders.
+        const auto runs = [&](bool asUser) {
+            const QString cutOff = Files::temporaryFor(data + "/accounts.json");
+            if (QFileInfo(data).isDir()) {
+                writeFile(cutOff, "[");
+                backdate(cutOff, 1h);
+                giveToUser(cutOff);
+            }
+            QProcess oryn;
+            oryn.setProcessEnvironment(environment);
+            oryn.setWorkingDirectory(home);
+            if (asUser)
+                oryn.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", built("oryn")});
+            else
+                oryn.start(built("oryn"), {});
+            const bool ran = eventually([&] {
+                return oryn.state() == QProcess::NotRunning
+                    || (!QFile::exists(cutOff) && QFileInfo(data + "/Roblox").isDir());
+            });
+            const bool running = oryn.state() == QProcess::Running;
+            oryn.terminate();
+            oryn.waitForFinished();
+            if (!ran || !running)
+                qWarning("%s", oryn.readAllStandardError().constData());
+            return ran && running;
+        };
+        // Qt's caches and the graphics driver's are not Oryn's, and no start of the user's needs them.
+        const auto rootsBelow = [&](const QStringList &folders) {
+            QStringList roots;
+            const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+            for (const QString &folder : folders)
+                for (QDirIterator entries(folder, everything, QDirIterator::Subdirectories); entries.hasNext();) {
+                    const QString path = entries.next();
+                    struct stat status{};
+                    if (!path.startsWith(home + "/.cache") && lstat(QFile::encodeName(path).constData(), &status) == 0
+                        && status.st_uid == 0)
+                        roots << path.mid(scratch.path().size() + 1);
+                }
+            return roots;
+        };
+
+        if (ranBefore) {
+            QVERIFY(runs(true));
+            // As an older release left it.
+            QFile::remove(data + "/.lock");
+        }
+        QVERIFY(runs(false));
+        QVERIFY(runs(true));
+        QCOMPARE(rootsBelow({home, runtime}).join(", "), "");
     }
 
     void closingTheWindowQuitsAndLeavesTheGameRunning()

@@ -8,7 +8,11 @@
 MinecraftPaths::MinecraftPaths(const QString &dataFolder)
     : m_root(dataFolder + "/Minecraft")
 {
-    QDir().mkpath(m_root);
+    try {
+        Files::makeFolder(m_root);
+    } catch (const Error &) {
+        // That shows when the first save fails.
+    }
 }
 
 QString MinecraftPaths::versionFolder(const QString &id) const

@@ -1,9 +1,8 @@
 #include "roblox/web/RobloxPaths.h"
 
+#include "core/Files.h"
 #include "platform/Bundle.h"
 #include "roblox/web/Roblox.h"
-
-#include <QDir>
 
 RobloxPaths::RobloxPaths(const platform::Workspace &workspace, const QString &home, const QString &dataFolder)
     : m_workspace(workspace)
@@ -12,7 +11,11 @@ RobloxPaths::RobloxPaths(const platform::Workspace &workspace, const QString &ho
     , m_storageFile(home + "/Library/Roblox/LocalStorage/appStorage.json")
     , m_support(dataFolder + "/Roblox")
 {
-    QDir().mkpath(m_support);
+    try {
+        Files::makeFolder(m_support);
+    } catch (const Error &) {
+        // That shows when the first save fails.
+    }
 }
 
 std::optional<QString> RobloxPaths::app() const
