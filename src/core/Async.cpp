@@ -1,11 +1,17 @@
 #include "core/Async.h"
 
+#include "core/Synchronised.h"
+
 #include <QFutureWatcher>
 #include <QPromise>
 #include <QTimer>
 #include <deque>
 
 namespace {
+
+/// Where work that goes to a pool synchronises with what came before, for the sanitizer: it reads what it holds
+/// before it could say where else.
+char handedToPool = 0;
 
 /// A suspended coroutine that an event and a cancellation race to resume.
 struct Waiter {
@@ -106,11 +112,16 @@ Task<> detail::runInPool(std::function<void()> work, QThreadPool *pool, CancelTo
     QFutureWatcher<void> watcher;
     auto finished = nextSignal(&watcher, &QFutureWatcherBase::finished, cancel);
     watcher.setFuture(promise->future());
-    pool->start([promise, work = std::move(work)] {
+    std::function<void()> job = [promise, work = std::move(work)] {
+        synchronisedOn(&handedToPool);
         work();
+        releasedOn(promise.get());
         promise->finish();
-    });
+    };
+    releasedOn(&handedToPool);
+    pool->start(std::move(job));
     co_await finished;
+    synchronisedOn(promise.get());
 }
 
 Task<> whenAll(std::vector<Task<>> tasks, CancelToken cancel)

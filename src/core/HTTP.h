@@ -6,7 +6,7 @@
 /// The one way out to the web: at most three attempts, with each outcome logged without its query.
 ///
 /// No cookies are kept. A request with a body, a cookie or an authorization follows no redirect to another origin.
-/// An object belongs to the thread that uses it and costs nothing until its first request.
+/// An object belongs to the thread that uses it. Its requests are carried on a thread of their own, made at the first.
 class HTTP {
 public:
     /// `trustedCertificates`, in PEM, are trusted in place of the system's, for a server of one's own.

@@ -6,6 +6,9 @@
 
 namespace {
 
+/// Stands for what a sink on another thread threw, which that thread reports.
+struct SinkGaveUp : std::exception {};
+
 /// Of all the header lines of one answer, interim answers included. Servers send a few kilobytes.
 constexpr qsizetype mostHeadSize = 64 * 1024;
 /// What a transfer hands on in one turn of the event loop at most. On a fast line, libcurl would otherwise read
@@ -84,6 +87,7 @@ HttpExchange::HttpExchange(CurlMulti &multi, const HttpRequest &request, const B
     : m_multi(multi)
     , m_easy(curl_easy_init())
     , m_sink(sink)
+    , m_flow(settings.flow)
     , m_isHead(request.method == "HEAD")
     , m_mostSends(settings.mostSends)
     , m_largestBody(request.largestBody)
@@ -101,10 +105,14 @@ HttpExchange::HttpExchange(CurlMulti &multi, const HttpRequest &request, const B
     QObject::connect(&m_total, &QTimer::timeout, [this] { fail(HttpError::Code::TimedOut); });
     configure(request, settings);
     m_multi.add(m_easy, this, request.url);
+    if (m_flow)
+        m_flow->listen(this);
 }
 
 HttpExchange::~HttpExchange()
 {
+    if (m_flow)
+        m_flow->listen(nullptr);
     m_multi.release(m_easy);
 }
 
@@ -123,7 +131,12 @@ void HttpExchange::configure(const HttpRequest &request, const Settings &setting
     // Unpacked here, where a packed body that ends early is caught: libcurl takes it for whole.
     set(CURLOPT_HTTP_CONTENT_DECODING, 0L);
     set(CURLOPT_BUFFERSIZE, 64L * 1024);
-    if (!settings.trustedCertificates.isEmpty()) {
+    if (settings.trustedCertificates.isEmpty()) {
+        // libcurl reads the system's bundle once and keeps it for all its connections only where no folder of
+        // certificates is named beside it, as Debian's libcurl names one by default; else it reads the whole bundle
+        // again for each connection. The bundle holds every certificate of the folder. (7.87)
+        set(CURLOPT_CAPATH, nullptr);
+    } else {
         curl_blob certificates{.data = const_cast<char *>(settings.trustedCertificates.constData()),
                                .len = size_t(settings.trustedCertificates.size()),
                                .flags = CURL_BLOB_COPY};
@@ -316,10 +329,37 @@ void HttpExchange::afterTurn(bool connectionMoved)
     if (m_isUnderway && hasMoved)
         m_idle.start();
     deliver();
-    if (std::exchange(m_isPaused, false)) {
-        // In the next turn, after whatever else waits.
-        QTimer::singleShot(0, &m_idle, [this] { curl_easy_pause(m_easy, CURLPAUSE_CONT); });
+    goOn();
+}
+
+void HttpExchange::goOn()
+{
+    if (!m_isPaused)
+        return;
+    if (isHeldBack()) {
+        // The server isn't late while the sink is behind.
+        m_idle.stop();
+        return;
     }
+    m_isPaused = false;
+    if (m_isUnderway && !m_idle.isActive())
+        m_idle.start();
+    // In the next turn, after whatever else waits.
+    QTimer::singleShot(0, &m_idle, [this] { curl_easy_pause(m_easy, CURLPAUSE_CONT); });
+}
+
+void HttpExchange::sinkHasRoom()
+{
+    deliver();
+    goOn();
+}
+
+void HttpExchange::sinkFailed()
+{
+    if (!m_multi.isRunning(m_easy) || m_failure)
+        return;
+    m_failure = std::make_exception_ptr(SinkGaveUp());
+    m_multi.abort(m_easy, CURLE_ABORTED_BY_CALLBACK);
 }
 
 void HttpExchange::ended(int code)
@@ -328,14 +368,15 @@ void HttpExchange::ended(int code)
     m_idle.stop();
     m_total.stop();
     if (code == CURLE_OK)
-        deliver();
+        deliver(true);
     // Last: the waiting task may end this exchange.
     m_ended.set();
 }
 
-void HttpExchange::deliver()
+void HttpExchange::deliver(bool isLast)
 {
-    if (m_unread.isEmpty() || m_failure)
+    // The last bytes go on whatever the sink's state: the transfer is over, and they are few.
+    if (m_unread.isEmpty() || m_failure || (isHeldBack() && !isLast))
         return;
     try {
         const QByteArray piece = std::exchange(m_unread, {});

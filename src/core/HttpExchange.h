@@ -4,18 +4,21 @@
 #include "core/CurlMulti.h"
 #include "core/HttpMessages.h"
 #include "core/PackedBody.h"
+#include "core/SinkFlow.h"
 
 #include <curl/system.h>
 
 /// One request and its answer, on libcurl: one hop of a redirect, which it doesn't follow. libcurl sends a request
 /// again by itself on a new connection where the old one closed before any byte of the answer, or where the server
 /// said that it didn't act on it; an exchange lets it go out at most `mostSends` times.
-class HttpExchange : private CurlMulti::Transfer {
+class HttpExchange : private CurlMulti::Transfer, private SinkFlow::Listener {
 public:
     struct Settings {
         int mostSends = 1;
         /// In PEM; trusted in place of the system's certificates when there are any.
         QByteArray trustedCertificates;
+        /// Where the sink is on another thread: the transfer waits while it is behind.
+        SinkFlow *flow = nullptr;
     };
 
     /// Starts at once.
@@ -42,7 +45,11 @@ private:
     bool sending() override;
     void afterTurn(bool connectionMoved) override;
     void ended(int code) override;
-    void deliver();
+    void sinkHasRoom() override;
+    void sinkFailed() override;
+    bool isHeldBack() const { return m_flow && feedsSink() && m_flow->isFull(); }
+    void goOn();
+    void deliver(bool isLast = false);
     void fail(HttpError::Code code, bool isSpoilt = false);
 
     bool hasBody() const;
@@ -53,6 +60,7 @@ private:
     CurlMulti &m_multi;
     void *m_easy;
     const BodySink *m_sink;
+    SinkFlow *const m_flow;
     const bool m_isHead;
     const int m_mostSends;
     const qint64 m_largestBody;

@@ -1,148 +1,310 @@
 #include "core/HttpTransport.h"
 
-#include "core/CurlMulti.h"
-#include "core/HttpExchange.h"
+#include "core/Async.h"
+#include "core/Mailbox.h"
+#include "core/SinkFlow.h"
+#include "core/Synchronised.h"
 
-#include <QDeadlineTimer>
-#include <QSet>
+#include <QThread>
+#include <map>
+#include <semaphore>
+
+using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int mostRedirects = 50;
+/// The longest that handing answers back may take of the caller's thread in one turn of its event loop, a quarter of
+/// a frame: a thousand answers that come at once are taken over a few turns.
+constexpr auto longestHandOver = 4ms;
 
-/// Whether a request may tell who asks, by its body or by any header but those that say nothing of the user.
-bool mayCarrySecret(const HttpRequest &request)
-{
-    static const QSet<QByteArray> plain{"accept", "accept-encoding", "accept-language", "content-type", "user-agent"};
-    const auto isPlain = [](const QByteArray &name) { return plain.contains(name.toLower()); };
-    return !request.body.isEmpty() || !std::ranges::all_of(request.headers.keys(), isPlain);
-}
+/// An attempt as it goes from one thread to the other. Its failure crosses as a value, and the exception is made anew
+/// on the caller's side, so that no exception is ever shared between threads.
+struct Outcome {
+    std::optional<HttpResponse> response;
+    std::optional<HttpError::Code> code;
+    /// Where the failure was no HttpError.
+    QString otherFailure;
+    int sends = 0;
+};
 
-bool breaksLine(const QByteArray &text)
+Outcome outcomeOf(HttpAttempt attempt)
 {
-    return text.contains('\r') || text.contains('\n') || text.contains('\0');
-}
-
-/// A method is a token: letters, digits and a few marks. libcurl writes any text onto the wire, a line end too.
-bool isToken(const QByteArray &text)
-{
-    static const QByteArrayView marks = "!#$%&'*+-.^_`|~";
-    return !text.isEmpty() && std::ranges::all_of(text, [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || marks.contains(c);
-    });
-}
-
-void check(const HttpRequest &request)
-{
-    if (!Urls::isWeb(request.url) || !isToken(request.method))
-        throw HttpError(HttpError::Code::BadRequest);
-    for (const auto &[name, value] : request.headers.asKeyValueRange()) {
-        if (name.isEmpty() || name.contains(':') || breaksLine(name) || breaksLine(value))
-            throw HttpError(HttpError::Code::BadRequest);
+    Outcome outcome{.response = std::move(attempt.response), .sends = attempt.sends};
+    if (!attempt.failure)
+        return outcome;
+    try {
+        std::rethrow_exception(attempt.failure);
+    } catch (const HttpError &error) {
+        outcome.code = error.code;
+    } catch (const std::exception &error) {
+        outcome.otherFailure = errorText(error);
+    } catch (...) {
+        // Nothing else is thrown below; should it be, the request fails rather than never ends.
+        outcome.code = HttpError::Code::BadResponse;
     }
+    return outcome;
 }
 
-/// A redirect that may carry a secret stays with its origin, and none leaves https.
-bool mayFollow(bool carriesSecret, const QUrl &from, const QUrl &target)
+HttpAttempt attemptOf(Outcome outcome)
 {
-    if (carriesSecret)
-        return Urls::isSameOrigin(from, target);
-    return Urls::isWeb(target) && (from.scheme() == "http" || target.scheme() == "https");
+    HttpAttempt attempt{.response = std::move(outcome.response), .sends = outcome.sends};
+    if (outcome.code)
+        attempt.failure = std::make_exception_ptr(HttpError(*outcome.code));
+    else if (!outcome.otherFailure.isEmpty())
+        attempt.failure = std::make_exception_ptr(Error(outcome.otherFailure));
+    return attempt;
 }
 
-bool isRedirect(int status)
-{
-    return status == 301 || status == 302 || status == 303 || status == 305 || status == 307 || status == 308;
-}
-
-/// A Location as the bytes that it was sent in: QUrl would read those that aren't ASCII as UTF-8, and put the
-/// replacement character in place of any other byte.
-QUrl locationOf(const QByteArray &location)
-{
-    QByteArray encoded;
-    for (const char c : location) {
-        if (const auto byte = quint8(c); byte <= 0x20 || byte >= 0x7f)
-            encoded += '%' + QByteArray(1, c).toHex().toUpper();
-        else
-            encoded += c;
+/// Runs its event loop, then deletes the object that lived on it, on it.
+class WebThread : public QThread {
+public:
+    explicit WebThread(QObject *resident)
+        : m_resident(resident)
+    {
+        setObjectName("HTTP");
     }
-    return QUrl::fromEncoded(encoded);
-}
 
-/// Where the answer redirects to. One without a place to go, or with more than one, is followed nowhere.
-std::optional<QUrl> redirectOf(const QUrl &from, const HttpResponse &response)
-{
-    if (!isRedirect(response.status))
-        return std::nullopt;
-    const QByteArray location = response.header("location").value_or("");
-    const QUrl target = locationOf(location);
-    if (location.isEmpty() || location.contains('\n') || !target.isValid())
-        throw HttpError(HttpError::Code::BadRedirect);
-    return from.resolved(target);
-}
-
-/// What is sent to where a redirect leads: 307 and 308 keep the method and its body, the others ask with a GET.
-HttpRequest redirected(HttpRequest request, int status, const QUrl &target)
-{
-    request.url = target;
-    if (status != 307 && status != 308 && request.method != "HEAD" && request.method != "GET") {
-        request.method = "GET";
-        request.body.clear();
-        request.headers.removeIf([](const auto &header) { return header.key().toLower() == "content-type"; });
+    /// Starts the thread and returns once its event loop has what it needs, descriptors among them, so that a caller
+    /// that later runs out of them can still be told so by it.
+    void startAndWait()
+    {
+        start();
+        m_running.acquire();
     }
-    return request;
-}
+
+private:
+    void run() override
+    {
+        m_running.release();
+        exec();
+        delete m_resident;
+        releasedOn(this);
+    }
+
+    QObject *const m_resident;
+    std::binary_semaphore m_running{0};
+};
 
 } // namespace
+
+/// On the caller's thread: takes what the worker hands back, and runs the callers' sinks.
+class HttpTransport::Inbox : public Mailbox {
+public:
+    Inbox()
+        : Mailbox(longestHandOver)
+    {
+    }
+
+    void setWorker(Worker *worker) { m_worker = worker; }
+
+    /// Keeps what the worker hands back for request `id` until `close`.
+    Event open(quint64 id, const BodySink *sink)
+    {
+        return m_pending.emplace(id, Pending{.sink = sink}).first->second.done;
+    }
+
+    Attempt close(quint64 id)
+    {
+        const auto found = m_pending.find(id);
+        Attempt attempt = std::move(found->second.attempt);
+        m_pending.erase(found);
+        return attempt;
+    }
+
+    /// Calls on the worker, which go to its thread together once this turn of the event loop is over: a thousand
+    /// requests started at once cost the thread that starts them one call to the other.
+    void toWorker(std::function<void(Worker &)> call);
+
+    void begin(quint64 id, std::optional<qint64> length)
+    {
+        feed(id, [&](const BodySink &sink) { sink.begin(length); });
+    }
+
+    void write(quint64 id, const QByteArray &piece);
+    void finish(quint64 id, Outcome outcome);
+
+private:
+    struct Pending {
+        const BodySink *sink;
+        Event done;
+        Attempt attempt;
+        /// What the sink threw, which ends the attempt whatever the worker says. It stays on this thread.
+        std::exception_ptr sinkFailure;
+    };
+
+    template <typename Feed>
+    void feed(quint64 id, Feed feed);
+
+    std::map<quint64, Pending> m_pending;
+    std::vector<std::function<void(Worker &)>> m_outbox;
+    Worker *m_worker = nullptr;
+};
+
+/// On the web layer's thread: runs the attempts that the transport hands it.
+class HttpTransport::Worker : public Mailbox {
+public:
+    Worker(QByteArray trustedCertificates, Inbox *inbox)
+        : m_carrier(std::move(trustedCertificates))
+        , m_inbox(inbox)
+    {
+    }
+
+    void start(quint64 id, HttpRequest request, int mostSends, bool streams)
+    {
+        auto &running = *m_running.emplace(id, std::make_unique<Running>()).first->second;
+        if (streams) {
+            running.sink.begin = [inbox = m_inbox, id](std::optional<qint64> length) {
+                inbox->post([inbox, id, length] { inbox->begin(id, length); });
+            };
+            running.sink.write = [inbox = m_inbox, id, flow = &running.flow](const QByteArray &piece) {
+                flow->handedOn(piece.size());
+                inbox->post([inbox, id, piece] { inbox->write(id, piece); });
+            };
+        }
+        detach(run(id, std::move(request), mostSends, streams ? &running : nullptr, running.cancel.token()));
+    }
+
+    void cancel(quint64 id) { m_running.erase(id); }
+
+    void taken(quint64 id, qint64 bytes)
+    {
+        if (const auto found = m_running.find(id); found != m_running.end())
+            found->second->flow.taken(bytes);
+    }
+
+    void sinkFailed(quint64 id)
+    {
+        if (const auto found = m_running.find(id); found != m_running.end())
+            found->second->flow.fail();
+    }
+
+private:
+    struct Running {
+        BodySink sink;
+        SinkFlow flow;
+        /// Last, so that the attempt is gone before what it uses.
+        CancelSource cancel;
+    };
+
+    Task<> run(quint64 id, HttpRequest request, int mostSends, Running *streaming, CancelToken cancel)
+    {
+        Attempt attempt;
+        try {
+            attempt = co_await m_carrier.send(std::move(request), streaming ? &streaming->sink : nullptr,
+                                              streaming ? &streaming->flow : nullptr, mostSends, cancel);
+        } catch (const Cancelled &) {
+            co_return;
+        } catch (...) {
+            attempt.failure = std::current_exception();
+            attempt.sends = std::max(attempt.sends, 1);
+        }
+        m_running.erase(id);
+        m_inbox->post([inbox = m_inbox, id, outcome = outcomeOf(std::move(attempt))]() mutable {
+            inbox->finish(id, std::move(outcome));
+        });
+    }
+
+    HttpCarrier m_carrier;
+    Inbox *const m_inbox;
+    std::map<quint64, std::unique_ptr<Running>> m_running;
+};
+
+void HttpTransport::Inbox::toWorker(std::function<void(Worker &)> call)
+{
+    m_outbox.push_back(std::move(call));
+    if (m_outbox.size() > 1)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_worker->post([worker = m_worker, calls = std::exchange(m_outbox, {})] {
+                for (const auto &call : calls)
+                    call(*worker);
+            });
+        },
+        Qt::QueuedConnection);
+}
+
+void HttpTransport::Inbox::write(quint64 id, const QByteArray &piece)
+{
+    feed(id, [&](const BodySink &sink) { sink.write(piece); });
+    // The transfer waits while too much of it is on its way here.
+    toWorker([id, size = piece.size()](Worker &worker) { worker.taken(id, size); });
+}
+
+void HttpTransport::Inbox::finish(quint64 id, Outcome outcome)
+{
+    const auto found = m_pending.find(id);
+    if (found == m_pending.end())
+        return;
+    Pending &pending = found->second;
+    Attempt attempt = attemptOf(std::move(outcome));
+    if (pending.sinkFailure) {
+        // The transfer may have ended before it heard that the sink gave up.
+        attempt.response.reset();
+        attempt.failure = pending.sinkFailure;
+    }
+    pending.attempt = std::move(attempt);
+    pending.done.set();
+}
+
+template <typename Feed>
+void HttpTransport::Inbox::feed(quint64 id, Feed feed)
+{
+    const auto found = m_pending.find(id);
+    if (found == m_pending.end() || found->second.sinkFailure)
+        return;
+    try {
+        feed(*found->second.sink);
+    } catch (...) {
+        found->second.sinkFailure = std::current_exception();
+        toWorker([id](Worker &worker) { worker.sinkFailed(id); });
+    }
+}
 
 HttpTransport::HttpTransport(QByteArray trustedCertificates)
     : m_trustedCertificates(std::move(trustedCertificates))
 {
+    startThread();
 }
 
-HttpTransport::~HttpTransport() = default;
+HttpTransport::~HttpTransport()
+{
+    // The callers' waits end while the inbox that they read is still there.
+    m_lifetime.cancel();
+    m_thread->quit();
+    m_thread->wait();
+    synchronisedOn(m_thread.get());
+}
+
+void HttpTransport::startThread()
+{
+    m_inbox = std::make_unique<Inbox>();
+    auto *worker = new Worker(m_trustedCertificates, m_inbox.get());
+    m_inbox->setWorker(worker);
+    auto thread = std::make_unique<WebThread>(worker);
+    worker->moveToThread(thread.get());
+    thread->startAndWait();
+    m_thread = std::move(thread);
+}
 
 Task<HttpTransport::Attempt> HttpTransport::send(HttpRequest request, const BodySink *sink, int mostSends,
                                                  CancelToken cancel)
 {
+    cancel = cancel | m_lifetime.token();
     cancel.throwIfCancelled();
-    Attempt attempt;
+    const quint64 id = m_nextId++;
+    const Event done = m_inbox->open(id, sink);
+    m_inbox->toWorker([id, request = std::move(request), mostSends, streams = sink != nullptr](Worker &worker) {
+        worker.start(id, request, mostSends, streams);
+    });
+    const auto stop =
+        cancel.onCancel([inbox = m_inbox.get(), id] { inbox->toWorker([id](Worker &worker) { worker.cancel(id); }); });
     try {
-        check(request);
-        if (!m_multi)
-            m_multi = std::make_unique<CurlMulti>();
-    } catch (const std::exception &) {
-        attempt.failure = std::current_exception();
-        attempt.sends = 1;
-        co_return attempt;
+        co_await done.wait(cancel);
+    } catch (const Cancelled &) {
+        m_inbox->close(id);
+        throw;
     }
-    const bool carriesSecret = mayCarrySecret(request);
-    // The hops of a redirect share the attempt's time.
-    const QDeadlineTimer deadline(request.totalTimeout);
-    for (int redirects = 0;; ++redirects) {
-        request.totalTimeout = std::max(Duration(deadline.remainingTime()), Duration(0));
-        // A hop's first send belongs to the attempt; only what libcurl sends again counts against it.
-        const int isFollowing = int(redirects > 0);
-        HttpExchange exchange(
-            *m_multi, request, sink,
-            {.mostSends = mostSends - attempt.sends + isFollowing, .trustedCertificates = m_trustedCertificates});
-        HttpResponse response;
-        std::optional<QUrl> target;
-        try {
-            response = co_await exchange.response(cancel);
-            target = redirectOf(request.url, response);
-            if (target && (redirects == mostRedirects || !mayFollow(carriesSecret, request.url, *target)))
-                throw HttpError(HttpError::Code::BadRedirect);
-        } catch (const std::exception &) {
-            attempt.failure = std::current_exception();
-        }
-        attempt.sends += exchange.sends() - isFollowing;
-        if (attempt.failure)
-            co_return attempt;
-        if (!target) {
-            attempt.response = std::move(response);
-            co_return attempt;
-        }
-        request = redirected(std::move(request), response.status, *target);
-    }
+    co_return m_inbox->close(id);
 }

@@ -1,33 +1,38 @@
 #pragma once
 
-#include "core/HttpMessages.h"
+#include "core/HttpCarrier.h"
 
-class CurlMulti;
+class QThread;
 
-/// Makes single attempts at requests for `HTTP`, which decides about retries. Carried by libcurl, whose connections
-/// all the requests of one transport share.
+/// Makes single attempts at requests for `HTTP`, which decides about retries, on a thread of the web layer's own:
+/// libcurl, its connections and handshakes, the CA store, unpacking and bodies kept in memory never hold up the
+/// caller's thread. Answers and a sink's pieces are handed back to the thread that made the transport, a few at a
+/// time, so that a burst of them can't either.
 class HttpTransport {
 public:
     /// `trustedCertificates`, in PEM, are trusted in place of the system's, for a server of one's own.
     explicit HttpTransport(QByteArray trustedCertificates = {});
+    /// Stops the thread, and with it whatever requests are still under way.
     ~HttpTransport();
     Q_DISABLE_COPY_MOVE(HttpTransport)
 
-    struct Attempt {
-        /// The answer, unless there is a `failure`.
-        std::optional<HttpResponse> response;
-        std::exception_ptr failure;
-        /// How often the request went out in this attempt, at least once.
-        int sends = 0;
-    };
+    using Attempt = HttpAttempt;
 
-    /// With a `sink`, a successful answer's body goes there and not into the response. Redirects are followed. The
-    /// request goes out at most `mostSends` times, although libcurl sends it again by itself where a connection closed
-    /// before any byte of the answer.
+    /// With a `sink`, a successful answer's body goes there, on this thread, and not into the response. Redirects
+    /// are followed. The request goes out at most `mostSends` times, although libcurl sends it again by itself where a
+    /// connection closed before any byte of the answer.
     Task<Attempt> send(HttpRequest request, const BodySink *sink, int mostSends, CancelToken cancel);
 
 private:
+    class Worker;
+    class Inbox;
+
+    void startThread();
+
     const QByteArray m_trustedCertificates;
-    /// Made at the first request.
-    std::unique_ptr<CurlMulti> m_multi;
+    /// Made with the transport, while descriptors are to spare: a thread's event loop needs some of its own.
+    std::unique_ptr<QThread> m_thread;
+    std::unique_ptr<Inbox> m_inbox;
+    quint64 m_nextId = 0;
+    CancelSource m_lifetime;
 };

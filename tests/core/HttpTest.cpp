@@ -1,12 +1,18 @@
+#include "standins/http/BulkServer.h"
 #include "standins/http/HostileServer.h"
 #include "standins/http/SilentNameServer.h"
 #include "standins/http/StandInServer.h"
+#include "standins/http/SystemTrust.h"
+#include "support/Apart.h"
 #include "support/Await.h"
 #include "support/CoreRig.h"
+#include "support/LoopGaps.h"
 #include "support/Scratch.h"
+#include "support/WebLoad.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QThread>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -483,24 +489,6 @@ QString outcomeOf(Task<HttpResponse> call)
     }
 }
 
-/// The longest that the event loop went without a turn, by a timer that wants one every 5 ms.
-class LoopGaps {
-public:
-    LoopGaps()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { m_worst = std::max(m_worst, m_since.restart()); });
-        m_since.start();
-        m_timer.start(5);
-    }
-
-    qint64 worstMilliseconds() const { return std::max(m_worst, m_since.elapsed()); }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_since;
-    qint64 m_worst = 0;
-};
-
 qsizetype threadCount()
 {
     return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
@@ -603,6 +591,37 @@ private slots:
             QCOMPARE(failureOf(rig.http.stream(rig.request("POST"), sink, {})), "The network connection was lost.");
             QCOMPARE(failureOf(rig.http.data(rig.request("POST"), {})), "The network connection was lost.");
         }
+    }
+
+    /// A sink runs on the caller's thread, away from the transfer. While it is behind, the transfer waits, so that a
+    /// slow disk holds back the server rather than filling memory with the body; what the sink throws, a full disk
+    /// say, ends the request with that.
+    void aSinkThatIsBehindHoldsBackTheServer()
+    {
+        CoreRig rig;
+        constexpr qint64 megabyte = 1024 * 1024;
+        Apart<BulkServer> server(256 * megabyte);
+        const QUrl url = server.call([](const BulkServer &server) { return server.url(); });
+        qint64 taken = 0;
+        qint64 writtenMeanwhile = 0;
+        const BodySink sink{.begin = [](auto) {},
+                            .write =
+                                [&](const QByteArray &piece) {
+                                    taken += piece.size();
+                                    if (taken < megabyte)
+                                        return;
+                                    // A disk that takes a second over one write, then is full.
+                                    const qint64 before =
+                                        server.call([](const BulkServer &server) { return server.written(); });
+                                    QThread::sleep(1);
+                                    writtenMeanwhile =
+                                        server.call([](const BulkServer &server) { return server.written(); }) - before;
+                                    throw Error("The disk is full.");
+                                }};
+        QCOMPARE(failureOf(rig.http.stream({.url = url}, sink, {})), "The disk is full.");
+        // The server's and the system's buffers, a few megabytes, against the 256 that the loopback carries in a
+        // second.
+        QVERIFY2(writtenMeanwhile < 24 * megabyte, qPrintable(QString::number(writtenMeanwhile / megabyte) + " MB"));
     }
 
     void aPackedBodyCutShortIsALostConnectionToo_data()
@@ -935,6 +954,45 @@ private slots:
         QCOMPARE(awaited(whenAll(std::move(calls), {})).back()["ok"].flag(), true);
     }
 
+    void theCallersThreadNeverWaitsForTheNetwork_data()
+    {
+        QTest::addColumn<bool>("bySystemStore");
+        QTest::addColumn<int>("plainHosts");
+        QTest::addColumn<int>("tlsHosts");
+        QTest::addColumn<int>("http2Hosts");
+        QTest::addColumn<int>("requestsToEach");
+        // Each a new connection, with a handshake and a look at the system's store.
+        QTest::newRow("48 new TLS connections to three hosts") << true << 0 << 3 << 0 << 16;
+        QTest::newRow("1,000 requests in one turn to ten hosts") << false << 4 << 3 << 3 << 100;
+    }
+
+    /// A window that sends requests must never stutter for them: libcurl, its handshakes and the answers are carried
+    /// on a thread of their own. The bound is far above a frame, so that a busy machine stays within it.
+    void theCallersThreadNeverWaitsForTheNetwork()
+    {
+        QFETCH(bool, bySystemStore);
+        std::optional<SystemTrust> trust;
+        if (bySystemStore) {
+            trust.emplace();
+            if (!trust->whyNot().isEmpty())
+                QSKIP(qPrintable("This needs the system's store in a mount namespace of its own: " + trust->whyNot()));
+        }
+        CoreRig rig;
+        HTTP http(rig.clock, bySystemStore ? QByteArray() : HostileServer::certificate());
+        WebLoad load;
+        QFETCH(int, plainHosts);
+        QFETCH(int, tlsHosts);
+        QFETCH(int, http2Hosts);
+        QFETCH(int, requestsToEach);
+        load = {.plainHosts = plainHosts,
+                .tlsHosts = tlsHosts,
+                .http2Hosts = http2Hosts,
+                .requestsToEach = requestsToEach,
+                .answerAfter = 100ms};
+        const qint64 worst = load.worstGap(http);
+        QVERIFY2(worst < 250, qPrintable(QString::number(worst) + " ms"));
+    }
+
     void aNameServerThatNeverAnswersHoldsNothingUp_data()
     {
         QTest::addColumn<QByteArray>("end");
@@ -968,8 +1026,10 @@ private slots:
             http.reset();
         QCOMPARE(failureOf(std::move(call)), end.endsWith("time-out") ? "The request timed out." : "(cancelled)");
         QVERIFY2(gaps.worstMilliseconds() < 50, qPrintable(QString::number(gaps.worstMilliseconds()) + " ms"));
-        // The lookups give up by themselves soon after, and leave no thread behind.
-        QVERIFY(eventually([&] { return threadCount() <= threads; }, 10s));
+        // The lookups give up by themselves soon after and leave no thread behind, and the thread that the HTTP keeps
+        // for its requests goes with it.
+        const qsizetype left = http ? threads : threads - 1;
+        QVERIFY(eventually([&] { return threadCount() <= left; }, 10s));
     }
 
     void anEarlyRefusalOfAnUploadIsTheAnswer_data()

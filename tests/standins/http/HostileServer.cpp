@@ -11,6 +11,8 @@
 #include <openssl/x509v3.h>
 #include <set>
 
+using namespace std::chrono_literals;
+
 namespace {
 
 struct Identity {
@@ -110,8 +112,9 @@ private:
         write(bytes ? *bytes : Bytes{.pieces = {{"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"}}}, 0);
     }
 
-    /// As a server does that won't take a body so large: it answers once it has the head, and reads no more, so the
-    /// rest of the body meets a closed connection.
+    /// As a server does that won't take a body so large: it answers once it has the head, reads no more, and closes
+    /// the connection a moment later, so that the rest of the body meets a reset. The moment is the client's to read
+    /// the answer in: a reset that comes while it writes would end the connection before it could, on any network.
     bool refusesUpload()
     {
         const auto *move = m_server.upcoming() ? std::get_if<Move>(m_server.upcoming()) : nullptr;
@@ -122,7 +125,7 @@ private:
         m_isDeaf = true;
         m_socket->setReadBufferSize(1);
         m_socket->write("HTTP/1.1 413 Content Too Large\r\nConnection: close\r\nContent-Length: 8\r\n\r\ntoo much");
-        m_socket->disconnectFromHost();
+        QTimer::singleShot(200ms, m_socket, [socket = m_socket] { socket->disconnectFromHost(); });
         return true;
     }
 

@@ -2,20 +2,10 @@
 
 #include <QNetworkDatagram>
 #include <QRandomGenerator>
-#include <QTemporaryFile>
-#include <cerrno>
-#include <cstring>
-#include <sched.h>
-#include <sys/mount.h>
 
 namespace {
 
 constexpr char systemConfiguration[] = "/etc/resolv.conf";
-
-QString failed(const char *what)
-{
-    return QString("%1: %2").arg(what, std::strerror(errno));
-}
 
 } // namespace
 
@@ -38,36 +28,9 @@ SilentNameServer::SilentNameServer()
         }
     });
 
-    QTemporaryFile file;
-    file.setAutoRemove(false);
-    if (!file.open()) {
-        m_whyNot = "Can't write a resolv.conf: " + file.errorString();
-        return;
-    }
-    m_configuration = file.fileName();
-    file.write("nameserver " + m_socket.localAddress().toString().toLatin1() + "\noptions timeout:1 attempts:1\n");
-    file.close();
-
-    if (unshare(CLONE_NEWNS) != 0) {
-        m_whyNot = failed("Can't make a mount namespace");
-        return;
-    }
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-        m_whyNot = failed("Can't keep mounts to the namespace");
-        return;
-    }
-    if (mount(QFile::encodeName(m_configuration).constData(), systemConfiguration, nullptr, MS_BIND, nullptr) != 0) {
-        m_whyNot = failed("Can't cover the system's resolv.conf");
-        return;
-    }
-    m_isMounted = true;
+    m_cover.emplace(systemConfiguration,
+                    "nameserver " + m_socket.localAddress().toString().toLatin1() + "\noptions timeout:1 attempts:1\n");
+    m_whyNot = m_cover->whyNot();
 }
 
-SilentNameServer::~SilentNameServer()
-{
-    // The namespace stays, and shows what the system's does again.
-    if (m_isMounted)
-        umount2(systemConfiguration, MNT_DETACH);
-    if (!m_configuration.isEmpty())
-        QFile::remove(m_configuration);
-}
+SilentNameServer::~SilentNameServer() = default;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "standins/http/CoveredFile.h"
+
 #include <QString>
 #include <QUdpSocket>
+#include <optional>
 
 /// A name server on loopback that takes every query and answers none, as a network without a way out does. A
 /// resolv.conf that names it covers the system's, in a mount namespace of this thread's own, which the threads that
@@ -22,7 +25,7 @@ public:
 private:
     QString m_whyNot;
     QUdpSocket m_socket;
-    QString m_configuration;
-    bool m_isMounted = false;
+    /// The system's resolv.conf, naming this server.
+    std::optional<CoveredFile> m_cover;
     int m_queries = 0;
 };
