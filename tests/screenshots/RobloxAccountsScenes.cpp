@@ -61,6 +61,12 @@ const Scenes scenes{
     {"roblox-accounts-group-menu", clicking({"groupMenu"})},
     {"roblox-accounts-group-rename", clicking({"groupMenu", "Rename…"})},
     {"roblox-accounts-server-menu", clicking({"serverMenu"})},
+    // The last row lies at the window's bottom edge, and its menu opens above its button.
+    {"roblox-accounts-row-menu",
+     [](OrynWindow &oryn) {
+         openTab(oryn);
+         oryn.click({"accountMenu", "@old_fern_2019"});
+     }},
     {"roblox-accounts-server-rename", clicking({"serverMenu", "Rename…"})},
 };
 

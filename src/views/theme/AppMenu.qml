@@ -13,12 +13,12 @@ MenuEntry {
 
     readonly property bool isOpen: panel.visible
 
-    // A press on `item` leaves the menu open when `item` is the control that opened it, so that the click can close it.
-    function popup(item: Item, x: real, y: real, control: Item) {
+    // Opens it clear of `opening`, a rectangle in `item`. A press on `item` leaves the menu open when `item` is the
+    // control that opened it, so that the click can close it.
+    function popup(item: Item, opening: rect, control: Item) {
         panel.parent = item
         panel.opener = control ?? null
-        panel.x = x
-        panel.y = y
+        panel.opening = opening
         entries.selected = null
         panel.open()
         entries.forceActiveFocus()
@@ -29,10 +29,8 @@ MenuEntry {
     }
 
     function openBeside() {
-        if (panel.visible)
-            return
-        const fitsRight = mapToItem(null, width + panel.width + panel.margins, 0).x <= Window.width
-        popup(root, fitsRight ? width + 2 : -panel.width - 2, -panel.padding)
+        if (!panel.visible)
+            popup(root, Qt.rect(-2, 0, width + 4, height))
     }
 
     function enter() {
@@ -49,22 +47,20 @@ MenuEntry {
 
     Timer {
         interval: 200
-        running: root.hovered && root.enabled
+        running: root.pointed && root.enabled
         onTriggered: root.openBeside()
     }
-    FocusPopup {
+    MenuPanel {
         id: panel
-        width: Math.min(420, Math.max(160, entries.widest)) + 2 * padding
-        height: Math.min(entries.height + 2 * padding, root.Window.height - 2 * margins)
-        margins: 8
-        padding: 5
+        beside: root.column !== null
+        width: Math.min(420, Math.max(160, entries.widest)) + leftPadding + rightPadding
+        fullHeight: entries.height + topPadding + bottomPadding
         closePolicy: T.Popup.CloseOnEscape | (root.column ? T.Popup.CloseOnPressOutsideParent
                                                           : panel.opener && panel.opener === panel.parent
                                                             ? T.Popup.CloseOnPressOutside | T.Popup.CloseOnPressOutsideParent
                                                             : T.Popup.CloseOnPressOutside)
         onAboutToHide: entries.selected = null
 
-        background: PopupSurface {}
         contentItem: Flickable {
             id: scroller
             contentHeight: entries.height
@@ -78,6 +74,7 @@ MenuEntry {
             MenuColumn {
                 id: entries
                 width: scroller.width
+                pointerMoved: panel.pointerMoved
                 onFinished: {
                     panel.close()
                     root.column?.finished()

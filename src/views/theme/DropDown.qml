@@ -48,21 +48,18 @@ Pressable {
     }
     background: FieldBackground { implicitWidth: 120 }
 
-    FocusPopup {
+    MenuPanel {
         id: popup
         opener: root
-        y: root.height + 4
+        opening: Qt.rect(0, -4, root.width, root.height + 8)
         width: Math.max(root.width, 220)
-        height: Math.min(root.entries.length, 10) * 28 + 10
-        margins: 8
-        padding: 5
+        fullHeight: Math.min(root.entries.length, 10) * 28 + topPadding + bottomPadding
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
         onOpened: {
             list.currentIndex = root.currentIndex
             list.positionViewAtIndex(root.currentIndex, ListView.Center)
         }
 
-        background: PopupSurface {}
         contentItem: ScrollList {
             id: list
             focus: true
@@ -76,7 +73,7 @@ Pressable {
                 leftPadding: 32
                 text: root.entries[index]?.label ?? ""
                 symbol: index === root.currentIndex ? "checkmark" : ""
-                highlighted: hovered || ListView.isCurrentItem
+                highlighted: (hovered && popup.pointerMoved) || ListView.isCurrentItem
                 onTriggered: root.choose(index)
             }
         }

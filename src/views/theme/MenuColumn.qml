@@ -8,6 +8,8 @@ Column {
     readonly property bool hasSymbols: entries.some(entry => entry.symbol)
     readonly property real widest: Math.max(0, ...entries.map(entry => entry.implicitWidth))
     property Item selected
+    // Until it has, an entry under the pointer isn't pointed at: it only came up there.
+    property bool pointerMoved: true
 
     // An entry was chosen, here or in a submenu.
     signal finished

@@ -13,6 +13,8 @@ T.AbstractButton {
 
     // Null outside a menu.
     readonly property MenuColumn column: parent as MenuColumn
+    // Under a pointer that has moved since the menu opened.
+    readonly property bool pointed: hovered && (column?.pointerMoved ?? true)
     readonly property color ink: !enabled ? Theme.faint : destructive ? Theme.danger : Theme.text
 
     signal triggered
@@ -25,7 +27,7 @@ T.AbstractButton {
     rightPadding: opensMenu ? 30 : 14
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
-    onHoveredChanged: if (hovered && enabled) column?.select(root)
+    onPointedChanged: if (pointed && enabled) column?.select(root)
     onClicked: {
         if (opensMenu)
             return

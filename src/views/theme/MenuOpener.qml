@@ -17,20 +17,26 @@ QtObject {
         when: root.control !== null && (root.instance?.isOpen ?? false)
     }
 
+    // At the point that was clicked in `item`.
     function openAt(item: Item, x: real, y: real) {
+        open(item, Qt.rect(x, y, 0, 0))
+    }
+
+    // Below a menu button, or above it where there is more room, and never over it: a click on it again closes the
+    // menu.
+    function openBelow(item: Item) {
+        if (instance?.isOpen)
+            instance.close()
+        else
+            open(item, Qt.rect(0, -4, item.width, item.height + 8))
+    }
+
+    function open(item: Item, opening: rect) {
         instance = instance ?? menu.createObject(item, {shown: false}) as AppMenu
         let control = item
         while (control && !(control instanceof Pressable))
             control = control.parent
         root.control = control as Pressable
-        instance.popup(item, x, y, root.control)
-    }
-
-    // Below a menu button, which closes its menu when it is clicked again.
-    function openBelow(item: Item) {
-        if (instance?.isOpen)
-            instance.close()
-        else
-            openAt(item, 0, item.height + 4)
+        instance.popup(item, opening, root.control)
     }
 }

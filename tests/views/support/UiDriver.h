@@ -57,10 +57,12 @@ public:
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
     QImage grab();
+    /// Waits for the next frame, before which items take their places and what came under a pointer at rest is
+    /// hovered.
+    void settle();
 
 private:
     QQuickItem *show(QQmlComponent &component, const QVariantMap &properties);
-    void settle();
     bool waitFor(const std::function<bool()> &condition, const QString &what);
     QQuickItem *require(const Target &target, bool usable, Place place);
     std::optional<QPoint> aim(const Target &target, bool usable, Place place);

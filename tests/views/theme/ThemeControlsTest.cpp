@@ -150,6 +150,50 @@ private slots:
         QCOMPARE(page.log(), "First;Bo;Ann;Copy;");
     }
 
+    void aMenuWithNoRoomBelowOpensAboveWhatOpenedIt()
+    {
+        Page page(R"(
+            Item { implicitHeight: 520 }
+            Row {
+                spacing: 12
+                MenuButton { tip: "More"; menu: AppMenu { Repeater { model: 6
+                    MenuEntry { required property int index; text: "Entry " + index } } } }
+                DropDown { options: ["One", "Two", "Three", "Four"]; selection: "One" }
+                PillButton { text: "Tile"; RightClickMenu { menu: AppMenu {
+                    MenuEntry { text: "Copy" } MenuEntry { text: "Paste" } MenuEntry { text: "Share" } } } }
+            }
+        )");
+        const auto popupOf = [&](const Target &entry) {
+            const QQuickItem *item = page.ui.find(entry);
+            while (item && !item->inherits("QQuickPopupItem"))
+                item = item->parentItem();
+            return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+        };
+        const struct {
+            Target control;
+            void (UiDriver::*open)(const Target &, UiDriver::Place);
+            Target entry;
+        } menus[]{{"More", &UiDriver::click, "Entry 0"},
+                  {"One", &UiDriver::click, "Four"},
+                  {"Tile", &UiDriver::rightClick, "Copy"}};
+        for (const auto &menu : menus) {
+            const QQuickItem *control = page.ui.find(menu.control);
+            const QRectF clicked = control->mapRectToScene(control->boundingRect());
+            (page.ui.*menu.open)(menu.control, UiDriver::Place::current());
+            QVERIFY(page.ui.sees(menu.entry));
+            const QRectF popup = popupOf(menu.entry);
+            QVERIFY2(popup.bottom() <= clicked.center().y() && popup.top() >= 0, qPrintable(menu.control.name));
+            // A right-click menu opens at the pointer, and so over its control, but never under the pointer.
+            if (menu.open == &UiDriver::rightClick) {
+                page.ui.press(Qt::Key_Escape);
+            } else {
+                QVERIFY2(!popup.intersects(clicked), qPrintable(menu.control.name));
+                page.ui.click(menu.control);
+            }
+            QVERIFY(page.ui.lacks(menu.entry));
+        }
+    }
+
     void noTipShowsWhileAMenuIsOpen()
     {
         // Each menu opens over the wide button below its control.

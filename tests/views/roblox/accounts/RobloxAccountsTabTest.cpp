@@ -4,6 +4,8 @@
 
 #include <QSignalSpy>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr qint64 harbour = 7'400'000'100;
@@ -60,6 +62,38 @@ struct Crew : World {
     QMap<qint64, QUuid> ids;
     RobloxState::PrivateServer hangar;
 };
+
+/// The popup that holds an item, in the window's coordinates.
+QRectF popupAround(const QQuickItem *item)
+{
+    while (item && !item->inherits("QQuickPopupItem"))
+        item = item->parentItem();
+    return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+}
+
+QRectF onScreen(const QQuickItem *item)
+{
+    return item->mapRectToScene(item->boundingRect());
+}
+
+void collectHighlighted(const QQuickItem *item, QStringList &texts)
+{
+    if (item->isVisible() && item->property("highlighted").toBool())
+        texts << item->property("text").toString();
+    for (const QQuickItem *child : item->childItems())
+        collectHighlighted(child, texts);
+}
+
+/// The texts of the highlighted entries in the menu that holds `entry`.
+QStringList highlighted(const QQuickItem *entry)
+{
+    while (entry && !entry->inherits("QQuickPopupItem"))
+        entry = entry->parentItem();
+    QStringList texts;
+    if (entry)
+        collectHighlighted(entry, texts);
+    return texts;
+}
 
 struct AccountsTab : OrynWindow {
     explicit AccountsTab(World &world)
@@ -318,6 +352,47 @@ private slots:
         QVERIFY(tab.sees("<b>Night</b> shift"));
         tab.choose("groupMenu", "Delete group");
         QVERIFY(tab.seesPart("Select alts below and press New group."));
+    }
+
+    void aRowsMenuLeavesItsButtonFreeSoThatASecondClickClosesIt()
+    {
+        Crew crew;
+        AccountsTab tab(crew);
+        QCOMPARE(tab.window().size(), QSize(980, 640));
+        for (const char *name : {"Nova", "Comet", "Pebble", "Fern"}) {
+            const Target button{"accountMenu", u"@"_s + name};
+            tab.click(button);
+            QVERIFY(tab.sees("Rename…"));
+            const QRectF menu = popupAround(tab.find("Rename…"));
+            QVERIFY2(!menu.intersects(onScreen(tab.find(button))), name);
+            QVERIFY2(tab.window().contentItem()->boundingRect().contains(menu), name);
+            QCOMPARE(highlighted(tab.find("Rename…")), QStringList());
+            tab.click(button);
+            QVERIFY(tab.lacks("Rename…"));
+        }
+        QCOMPARE(crew.services().accounts.mainAccount(Roblox::gameId)->id, crew.ids[Nova]);
+
+        // Opened by the keyboard under a pointer at rest, it highlights nothing until a key or the pointer moves.
+        const Target button{"accountMenu", "@Fern"};
+        tab.click(button);
+        const QPoint rename = onScreen(tab.find("Rename…")).center().toPoint();
+        tab.press(Qt::Key_Escape);
+        QVERIFY(tab.lacks("Rename…"));
+        QTest::mouseMove(&tab.window(), rename);
+        tab.press(Qt::Key_Space);
+        QVERIFY(tab.sees("Rename…"));
+        tab.settle();
+        QCOMPARE(onScreen(tab.find("Rename…")).center().toPoint(), rename);
+        QCOMPARE(highlighted(tab.find("Rename…")), QStringList());
+        tab.press(Qt::Key_Down);
+        QCOMPARE(highlighted(tab.find("Rename…")), QStringList{"Manage…"});
+        QTest::mouseMove(&tab.window(), rename + QPoint(3, 0));
+        QCOMPARE(highlighted(tab.find("Rename…")), QStringList{"Rename…"});
+
+        // The button moves as the window grows, and the menu keeps clear of it.
+        tab.resize({1360, 900});
+        QVERIFY(!popupAround(tab.find("Rename…")).intersects(onScreen(tab.find(button))));
+        tab.press(Qt::Key_Escape);
     }
 
     void aRowsMenuAndItsDialogLeaveThePageWhereItWas()
