@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Oryn.Theme
 
 // A popup that takes the keyboard focus and gives it back, so that Tab goes on from where it was.
 T.Popup {
@@ -9,7 +10,8 @@ T.Popup {
     // The focus that a click left in a field further up would otherwise come back there and scroll the page to it.
     property Item opener
     property Item previousFocus
-    // Whether it gets its focus ring back, as when the keyboard had brought it there.
+    // Whether it gets its focus ring back, as when the keyboard had brought it there. It gets it too when the keyboard
+    // closed the popup, as Escape does, so that the keyboard is left in a place that can be seen.
     property bool previousFocusShown
 
     focus: true
@@ -20,6 +22,6 @@ T.Popup {
     }
     onClosed: {
         if (previousFocus && previousFocus.Window.activeFocusItem === previousFocus.Window.contentItem)
-            previousFocus.forceActiveFocus(previousFocusShown ? Qt.TabFocusReason : Qt.PopupFocusReason)
+            previousFocus.forceActiveFocus(previousFocusShown || Input.keyboard ? Qt.TabFocusReason : Qt.PopupFocusReason)
     }
 }

@@ -248,10 +248,13 @@ private slots:
         Page page(R"(
             Field { placeholderText: "Join" }
             Item { implicitHeight: 1500 }
-            MenuButton { objectName: "rowMenu"; menu: AppMenu { MenuEntry { text: "Rename…"; onTriggered: prompt.ask("old") } } }
+            MenuButton { objectName: "rowMenu"; menu: AppMenu {
+                MenuEntry { text: "Rename…"; onTriggered: prompt.ask("old") }
+                MenuEntry { text: "Sign out…"; onTriggered: confirm.ask() } } }
             DropDown { options: ["One", "Two"]; selection: "One" }
             Item { implicitHeight: 400 }
             PromptDialog { id: prompt; title: "Rename" }
+            ConfirmDialog { id: confirm; title: "Sign out?"; action: "Sign out"; destructive: false }
         )");
         auto *scroller = page.root->findChild<QQuickItem *>(QString(), Qt::FindDirectChildrenOnly);
         QVERIFY(scroller && scroller->inherits("QQuickFlickable"));
@@ -265,11 +268,35 @@ private slots:
         page.ui.click("Rename…");
         QVERIFY(page.ui.sees("promptField"));
         QCOMPARE(scrolled(), place);
-        page.ui.press(Qt::Key_Escape);
+        page.ui.click("Cancel");
         QVERIFY(page.ui.lacks("promptField"));
         QVERIFY(page.ui.find("rowMenu")->hasActiveFocus());
         QVERIFY(!page.ui.property("rowMenu", "visualFocus").toBool());
         QCOMPARE(scrolled(), place);
+        // A focus that shows no ring is no place of the keyboard's, and Return there presses nothing.
+        page.ui.press(Qt::Key_Return);
+        QVERIFY(!page.ui.find("Rename…"));
+        // Escape and Return are the keyboard, which is then left where it can be seen: Return in a field, or as the
+        // shortcut of a dialog's default button.
+        const struct {
+            Target entry;
+            Qt::Key key;
+            Target dialog;
+        } closings[]{{"Rename…", Qt::Key_Escape, "promptField"},
+                     {"Rename…", Qt::Key_Return, "promptField"},
+                     {"Sign out…", Qt::Key_Return, "Sign out?"}};
+        for (const auto &closing : closings) {
+            // From a click elsewhere, so that the button has no ring of its own.
+            page.ui.click("Join");
+            page.ui.click("rowMenu");
+            page.ui.click(closing.entry);
+            QVERIFY(page.ui.sees(closing.dialog));
+            page.ui.press(closing.key);
+            QVERIFY(page.ui.lacks(closing.dialog));
+            QVERIFY(page.ui.find("rowMenu")->hasActiveFocus());
+            QVERIFY(page.ui.property("rowMenu", "visualFocus").toBool());
+            QCOMPARE(scrolled(), place);
+        }
 
         page.ui.click("Join");
         page.ui.click("One");

@@ -395,6 +395,39 @@ private slots:
         tab.press(Qt::Key_Escape);
     }
 
+    void returnAfterAMenuGoesToItsButtonAndNeverToAPlayOutOfSight()
+    {
+        Crew crew;
+        AccountsTab tab(crew);
+        QSignalSpy launcher(&crew.services().robloxLauncher, &RobloxLauncher::busyChanged);
+        const Target button{"accountMenu", "@Fern"};
+        tab.click(button);
+        QVERIFY(tab.sees("Rename…"));
+        const QQuickItem *page = tab.find("robloxScroller");
+        QVERIFY(!onScreen(page).intersects(onScreen(tab.find("robloxPlay"))));
+
+        // Closed by the pointer, the menu leaves no ring, and Return has nothing in sight to press.
+        tab.click(button);
+        QVERIFY(tab.lacks("Rename…"));
+        QVERIFY(!tab.property(button, "visualFocus").toBool());
+        tab.press(Qt::Key_Return);
+        QVERIFY(tab.lacks("Rename…"));
+        QVERIFY2(launcher.isEmpty(), "Return pressed a Play out of sight");
+        tab.scrollTo("robloxPlay");
+        tab.press(Qt::Key_Return);
+        QVERIFY(!launcher.isEmpty());
+
+        // Escape is the keyboard: the button shows where the focus is, and Return opens its menu again.
+        tab.click(button);
+        QVERIFY(tab.sees("Rename…"));
+        tab.press(Qt::Key_Escape);
+        QVERIFY(tab.lacks("Rename…"));
+        QVERIFY(tab.property(button, "visualFocus").toBool());
+        tab.press(Qt::Key_Return);
+        QVERIFY(tab.sees("Rename…"));
+        tab.press(Qt::Key_Escape);
+    }
+
     void aRowsMenuAndItsDialogLeaveThePageWhereItWas()
     {
         Crew crew;
