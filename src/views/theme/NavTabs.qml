@@ -15,6 +15,17 @@ Rectangle {
     readonly property int currentIndex: tabs.findIndex(tab => tab.value === selection)
     readonly property Item currentTab: buttons.count > currentIndex ? buttons.itemAt(currentIndex) : null
 
+    // Left and Right go from tab to tab and pick the one that they reach, so that the bar is one Tab stop: its current
+    // tab.
+    function step(from: int, offset: int) {
+        const to = from + offset
+        if (to < 0 || to >= buttons.count)
+            return
+        highlight.slides = true
+        buttons.itemAt(to).forceActiveFocus(Qt.TabFocusReason)
+        selected(tabs[to].value)
+    }
+
     implicitWidth: row.width + 8
     implicitHeight: row.height + 8
     radius: height / 2
@@ -60,10 +71,15 @@ Rectangle {
                 horizontalPadding: 14
                 verticalPadding: 7
                 radius: height / 2
+                // Also the one that the focus is on, since Tab goes on only from a Tab stop.
+                focusPolicy: activeFocus || index === Math.max(root.currentIndex, 0) ? Qt.TabFocus : Qt.NoFocus
                 onClicked: {
                     highlight.slides = true
                     root.selected(entry.value)
                 }
+
+                Keys.onLeftPressed: root.step(index, -1)
+                Keys.onRightPressed: root.step(index, 1)
 
                 Accessible.role: Accessible.PageTab
                 Accessible.selected: index === root.currentIndex

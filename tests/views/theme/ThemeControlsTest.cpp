@@ -64,16 +64,24 @@ private slots:
     {
         Page page(R"(
             NavTabs { tabs: [{value: 1, label: "One", symbol: "star"}]; onSelected: value => page.note(value) }
-            ChipPicker { options: ["Fast", {value: 0, label: "Off"}]; onSelected: value => page.note(value) }
+            ChipPicker { options: ["Fast", "Slow", {value: 0, label: "Off"}]; onSelected: value => page.note(value) }
             Item { implicitHeight: 2000 }
             TovToggle { objectName: "switch"; onSwitched: on => page.note(on) }
             DropDown { options: Array.from({length: 900}, (_, i) => "v" + i); selection: "v500"
                        onSelected: value => page.note(value) }
         )");
-        for (const char *name : {"One", "Off", "switch"}) {
-            page.ui.tabTo(name);
-            page.ui.press(Qt::Key_Space);
-        }
+        page.ui.tabTo("One");
+        page.ui.press(Qt::Key_Space);
+        // A picker is one Tab stop, and the arrows move along it.
+        page.ui.tabTo("Fast");
+        for (int step = 0; step < 3; ++step)
+            page.ui.press(Qt::Key_Right);
+        QVERIFY(page.ui.find("Off")->hasActiveFocus());
+        page.ui.press(Qt::Key_Left);
+        QVERIFY(page.ui.find("Slow")->hasActiveFocus());
+        page.ui.press(Qt::Key_Tab);
+        QVERIFY(page.ui.find("switch")->hasActiveFocus());
+        page.ui.press(Qt::Key_Space);
         QVERIFY(page.root->contains(page.ui.find("switch")->mapToScene({})));
         QVERIFY(!page.ui.property("switch", "on").toBool());
 
@@ -83,7 +91,7 @@ private slots:
         QVERIFY(!page.ui.find("v1"));
         page.ui.press(Qt::Key_Down);
         page.ui.press(Qt::Key_Return);
-        QCOMPARE(page.log(), "1;0;true;v501;");
+        QCOMPARE(page.log(), "1;Slow;0;Slow;true;v501;");
     }
 
     void menusSkipHiddenEntriesAndOpenSubmenus()

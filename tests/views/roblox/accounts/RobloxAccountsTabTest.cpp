@@ -428,6 +428,36 @@ private slots:
         tab.press(Qt::Key_Escape);
     }
 
+    void tabBarsGoByArrowKeysAndAreOneTabStopEach()
+    {
+        Crew crew;
+        AccountsTab tab(crew);
+        const auto focused = [&] { return tab.window().activeFocusItem()->property("text").toString(); };
+        const QStringList sorts{"Custom", "Recent", "Name", "Added"};
+        tab.tabTo("Custom");
+        tab.press(Qt::Key_Right);
+        QCOMPARE(crew.services().accounts.sort(), AccountSort::LastUsed);
+        QCOMPARE(focused(), "Recent");
+        QVERIFY(tab.window().activeFocusItem()->property("visualFocus").toBool());
+        for (int step = 0; step < 3; ++step)
+            tab.press(Qt::Key_Left);
+        QCOMPARE(crew.services().accounts.sort(), AccountSort::Custom);
+        tab.press(Qt::Key_Tab);
+        QVERIFY2(!sorts.contains(focused()), qPrintable(focused()));
+
+        tab.tabTo("Accounts");
+        tab.press(Qt::Key_Right);
+        QCOMPARE(tab.property("robloxSection", "tab"), "FastFlags");
+        QVERIFY(tab.sees("Import JSON"));
+        QCOMPARE(focused(), "FastFlags");
+        for (int step = 0; step < 3; ++step)
+            tab.press(Qt::Key_Left);
+        QCOMPARE(tab.property("robloxSection", "tab"), "Home");
+        tab.press(Qt::Key_Tab);
+        QVERIFY2(!QStringList({"Accounts", "FastFlags", "Mods", "Settings"}).contains(focused()),
+                 qPrintable(focused()));
+    }
+
     void aRowsMenuAndItsDialogLeaveThePageWhereItWas()
     {
         Crew crew;
