@@ -8,13 +8,16 @@ LongListRow {
 
     required property FastFlagsModel editor
 
-    SelectableText {
+    PlainText {
+        id: label
         Layout.fillWidth: true
-        Layout.maximumHeight: root.height
-        clip: contentWidth > width || lineCount > 1
         text: root.name
         size: 12
         mono: true
+        maximumLineCount: 1
+
+        // A name that is cut short at the value field is read whole here.
+        Tip { text: label.truncated ? label.text : "" }
     }
     Field {
         objectName: "flagValue"

@@ -1,8 +1,10 @@
+#include "support/Await.h"
 #include "support/Scratch.h"
 #include "views/theme/Clipboard.h"
 #include "views/window/OrynWindow.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 using Flags = FastFlagStore::Flags;
@@ -100,6 +102,25 @@ private slots:
         QCOMPARE(store.textureQuality(), std::nullopt);
         oryn.fill({"flagValue", "DFIntTaskSchedulerTargetFps"}, "240");
         QVERIFY(oryn.property({"240", "360"}, "current").toBool());
+    }
+
+    void aLongNameEndsInAnEllipsisAndItsTipHasItWhole()
+    {
+        Editor editor;
+        auto &[world, store, oryn] = editor;
+        // Wider than its place in the smallest window.
+        const QString name = "FFlag" + QString("VeryLongExperimentName").repeated(6).left(115);
+        store.importJSON(QJsonDocument(QJsonObject{{name, "1"}, {"FIntShort", "2"}}).toJson());
+        QVERIFY(oryn.sees(name));
+
+        // What is drawn stops short of the value field, and the tip shows the rest.
+        const QQuickItem *label = oryn.find(name);
+        const QQuickItem *field = oryn.find({"flagValue", name});
+        QCOMPARE_LE(label->mapToScene({label->property("contentWidth").toReal(), 0}).x(), field->mapToScene({}).x());
+        oryn.hover(name);
+        QVERIFY(eventually([&] { return oryn.texts().count(name) == 2; }));
+
+        QVERIFY(!oryn.property("FIntShort", "truncated").toBool());
     }
 
     void searchesAndScrollsALongList()
