@@ -16,7 +16,6 @@ AppServices::AppServices(platform::Platform &platform, Clock &clock, Endpoints a
     , endpoints(std::move(addresses))
     , log(log)
     , paths(std::move(dataFolder))
-    , settings(platform::openSettings())
     , http(clock)
     , keychain(*platform.secrets)
     , robloxPaths(*platform.workspace, platform.system.home, paths.support())

@@ -9,6 +9,15 @@
 
 using namespace Qt::StringLiterals;
 
+Settings::Settings()
+    : Settings(
+          platform::openSettings([](const QString &path, const QString &reason, const std::optional<QString> &keptAs) {
+              Log::data.error(
+                  u"%1 unreadable (%2); kept as %3"_s.arg(QFileInfo(path).fileName(), reason, keptAs.value_or("-")));
+          }))
+{
+}
+
 Settings::Settings(std::unique_ptr<QSettings> storage)
     : m_storage(std::move(storage))
 {

@@ -9,6 +9,8 @@
 /// The user's small preferences. A stored value of the wrong kind reads as no value.
 class Settings {
 public:
+    /// The user's own, where the system keeps them. A damaged file that was moved aside is logged.
+    Settings();
     explicit Settings(std::unique_ptr<QSettings> storage);
 
     bool flag(const QString &key, bool fallback) const;

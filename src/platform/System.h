@@ -2,7 +2,9 @@
 
 #include <QStringList>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class QSettings;
 class QWindow;
@@ -44,8 +46,15 @@ struct System {
     int titleBarInset = 0;
 };
 
-/// The user defaults on macOS; Oryn/Oryn.conf in the configuration folder on Linux.
-std::unique_ptr<QSettings> openSettings();
+/// Told of a settings file that couldn't be read: why, and the name in its folder under which it is now kept, or
+/// nothing when it couldn't be moved.
+using SettingsSetAside =
+    std::function<void(const QString &path, const QString &reason, const std::optional<QString> &keptAs)>;
+
+/// The user defaults on macOS; Oryn/Oryn.conf in the configuration folder on Linux. There a file that is damaged, or
+/// far larger than any that Oryn writes, is moved aside before anything can be written over it, and told to
+/// `setAside`: the settings start with their defaults.
+std::unique_ptr<QSettings> openSettings(const SettingsSetAside &setAside = {});
 
 /// Time since an arbitrary start. It never jumps, and it keeps counting while the computer sleeps.
 std::chrono::nanoseconds continuousTime();

@@ -5,6 +5,7 @@
 #include "core/Stored.h"
 #include "support/Scratch.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -250,6 +251,115 @@ private slots:
         QVERIFY(file.save(QJsonArray{"kept"}));
         QCOMPARE(reported.size(), 1);
         QCOMPARE(contentOf(file.path()), R"(["kept"])");
+    }
+
+    void aDamagedSettingsFileIsKeptAside_data()
+    {
+        QTest::addColumn<QString>("made");
+        QTest::addColumn<QByteArray>("bytes");
+        // The size of a sparse file that starts with the bytes; 0 for the bytes alone.
+        QTest::addColumn<qint64>("size");
+        // Empty for a file that is read.
+        QTest::addColumn<QString>("reason");
+        const QByteArray whole = "[General]\nmultiInstance=true\n";
+        // Far above the few kilobytes that Oryn writes.
+        const qint64 largest = 1 << 20;
+        const QByteArray padding(largest - whole.size(), '\n');
+        const QString format = "it is not in the settings format";
+
+        QTest::newRow("whole") << "file" << whole << 0LL << "";
+        QTest::newRow("a value of the wrong kind") << "file" << "[General]\naltFPS=fast\n" + whole << 0LL << "";
+        QTest::newRow("as large as allowed") << "file" << whole + padding << 0LL << "";
+        QTest::newRow("cut in a group's name") << "file" << QByteArray("[Gener") << 0LL << format;
+        QTest::newRow("cut in a key") << "file" << whole + "altF" << 0LL << format;
+        QTest::newRow("binary") << "file" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << 0LL << "it holds a NUL";
+        QTest::newRow("a NUL") << "file" << whole + "launchPace=Fa" + '\0' + "st\n" << 0LL << "it holds a NUL";
+        QTest::newRow("not UTF-8") << "file" << whole + "launchPace=Fa\xffst\n" << 0LL << "it is not UTF-8 text";
+        QTest::newRow("just too large") << "file" << whole + padding + '\n' << 0LL << "it is larger than 1 MiB";
+        QTest::newRow("far too large") << "file" << whole << (300LL << 20) << "it is larger than 1 MiB";
+        QTest::newRow("a folder") << "folder" << QByteArray() << 0LL << "it is not a file";
+        // Whose opening would wait for a writer.
+        QTest::newRow("a pipe") << "pipe" << QByteArray() << 0LL << "it is not a file";
+    }
+
+    /// As the data files are: a file that Oryn can't read is kept and told, and the settings start with their defaults.
+    void aDamagedSettingsFileIsKeptAside()
+    {
+        QFETCH(QString, made);
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, size);
+        QFETCH(QString, reason);
+        const LogStore log;
+        const QString path = QSettings("Oryn", "Oryn").fileName();
+        const QString folder = QFileInfo(path).path();
+        Files::remove(folder);
+        const auto entries = [&] {
+            return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        };
+
+        // The second time the name is taken.
+        const int rounds = reason.isEmpty() ? 1 : 2;
+        std::optional<Settings> settings;
+        for (int round = 0; round < rounds; ++round) {
+            if (made == "folder") {
+                Files::makeFolder(path + "/inside");
+            } else if (made == "pipe") {
+                Files::makeFolder(folder);
+                QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+            } else {
+                writeFile(path, bytes);
+                if (size)
+                    QVERIFY(QFile::resize(path, size));
+            }
+            settings.emplace();
+        }
+        QCOMPARE(settings->flag("multiInstance", false), reason.isEmpty());
+        QCOMPARE(settings->integer("altFPS", 30), 30);
+        if (reason.isEmpty()) {
+            QCOMPARE(messagesIn(log), QStringList());
+            QCOMPARE(entries(), QStringList{"Oryn.conf"});
+            return;
+        }
+
+        settings->set("altFPS", 60);
+        QStringList names = entries();
+        QCOMPARE(names.size(), 3);
+        QCOMPARE(names.takeFirst(), "Oryn.conf");
+        QVERIFY(contentOf(path).contains("altFPS=60\n"));
+        const QRegularExpression keptName(R"(^Oryn\.unreadable-\d+(-2)?\.conf$)");
+        for (const QString &name : std::as_const(names)) {
+            QVERIFY2(keptName.match(name).hasMatch(), qPrintable(name));
+            const QFileInfo kept(QDir(folder).filePath(name));
+            if (made == "folder")
+                QVERIFY(QFileInfo::exists(kept.filePath() + "/inside"));
+            else if (made == "pipe")
+                QVERIFY(kept.exists() && !kept.isFile());
+            else if (size)
+                QCOMPARE(kept.size(), size);
+            else
+                QCOMPARE(contentOf(kept.filePath()), bytes);
+        }
+        QStringList told = messagesIn(log);
+        told.sort();
+        QCOMPARE(told, (QStringList{u"Oryn.conf unreadable (%1); kept as %2"_s.arg(reason, names[0]),
+                                    u"Oryn.conf unreadable (%1); kept as %2"_s.arg(reason, names[1])}));
+    }
+
+    /// Qt escapes what marks a file as damaged.
+    void whatOrynWritesIsReadAgain()
+    {
+        const LogStore log;
+        Files::remove(QFileInfo(QSettings("Oryn", "Oryn").fileName()).path());
+        const QString text = u"Fa"_s + QChar(0) + u"st\n\u00ff\U0001F3AE\\"_s;
+        {
+            Settings written;
+            written.set("launchPace", text);
+            written.set("mainAccounts", QVariantMap{{"roblox", text}});
+        }
+        const Settings settings;
+        QCOMPARE(settings.text("launchPace"), text);
+        QCOMPARE(settings.textMap("mainAccounts"), (QMap<QString, QString>{{"roblox", text}}));
+        QCOMPARE(messagesIn(log), QStringList());
     }
 
     void aSettingIsReportedOnlyWhenItIsntStored()

@@ -4,7 +4,6 @@
 #include "platform/Wording.h"
 
 #include <QDir>
-#include <QSettings>
 #include <QSysInfo>
 #include <cstdio>
 #include <fcntl.h>
@@ -48,11 +47,6 @@ const Wording &wording()
 {
     static const Wording table = Wording::forLinux();
     return table;
-}
-
-std::unique_ptr<QSettings> openSettings()
-{
-    return std::make_unique<QSettings>("Oryn", "Oryn");
 }
 
 std::chrono::nanoseconds continuousTime()

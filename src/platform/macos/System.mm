@@ -60,7 +60,7 @@ const Wording &wording()
     return table;
 }
 
-std::unique_ptr<QSettings> openSettings()
+std::unique_ptr<QSettings> openSettings(const SettingsSetAside &)
 {
     // Qt turns these two around into the domain com.tov.launcher.
     auto settings = std::make_unique<QSettings>("tov.com", "launcher");
