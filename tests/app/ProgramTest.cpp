@@ -336,6 +336,18 @@ private slots:
         environment.insert("ORYN_ENDPOINTS", endpoints);
         const QString data = home + "/.local/share/Oryn";
 
+        const auto ownerOf = [](const QString &path) -> std::optional<uid_t> {
+            struct stat status{};
+            if (lstat(QFile::encodeName(path).constData(), &status) != 0)
+                return std::nullopt;
+            return status.st_uid;
+        };
+        // The Minecraft folder is the last that a start makes. Until it has the owner of the folder that holds it, a
+        // start as root is still at it, and a stop would leave it root's.
+        const auto madeItsFolders = [&] {
+            const auto minecraft = ownerOf(data + "/Minecraft");
+            return minecraft && minecraft == ownerOf(data);
+        };
         // Whether the start got past the lock: only then does it sweep what a cut-off write left, and make its
         // folders.
         const auto runs = [&](bool asUser) {
@@ -352,10 +364,8 @@ private slots:
                 oryn.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", built("oryn")});
             else
                 oryn.start(built("oryn"), {});
-            const bool ran = eventually([&] {
-                return oryn.state() == QProcess::NotRunning
-                    || (!QFile::exists(cutOff) && QFileInfo(data + "/Roblox").isDir());
-            });
+            const bool ran = eventually(
+                [&] { return oryn.state() == QProcess::NotRunning || (!QFile::exists(cutOff) && madeItsFolders()); });
             const bool running = oryn.state() == QProcess::Running;
             oryn.terminate();
             oryn.waitForFinished();
