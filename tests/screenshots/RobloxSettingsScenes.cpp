@@ -42,6 +42,17 @@ const Scenes scenes{
          oryn.world.services().robloxApp.flags.setTextureQuality(2);
          showFlagList(oryn);
      }},
+    {"roblox-fastflags-long-name",
+     [](OrynWindow &oryn) {
+         // Longer than its row at the smallest size.
+         const QString name = "FFlagDebugGraphicsPreferVulkanOnIntegratedGpusWithRecentDriversAndTheLowMemoryWorkaround"
+                              "ForOlderLaptopsV2";
+         oryn.world.services().robloxApp.flags.set(name, "True");
+         openTab(oryn, "FastFlags");
+         oryn.hover(name);
+         QVERIFY(QTest::qWaitFor([&] { return oryn.texts().count(name) == 2; }));
+     },
+     Scene::Start::Demo, true},
     {"roblox-fastflags-empty",
      [](OrynWindow &oryn) {
          openTab(oryn, "FastFlags");
