@@ -21,6 +21,9 @@ public:
     virtual Instant instant() const = 0;
     /// Always returns to the event loop first, also for a pause of zero.
     virtual Task<> sleep(Duration pause, CancelToken cancel) = 0;
+    /// How long `span` of this clock's time lasts on a real timer: the web layer's time-outs run on those, on a thread
+    /// of its own.
+    virtual Duration onRealTimers(Duration span) const { return span; }
 
     Task<> sleepUntil(Instant deadline, CancelToken cancel);
     /// Calls `tick` after each `interval`, until cancelled.

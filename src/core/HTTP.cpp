@@ -72,6 +72,8 @@ Task<LenientJson> HTTP::json(QUrl url, CancelToken cancel)
 Task<HttpResponse> HTTP::send(HttpRequest request, const BodySink *sink, CancelToken cancel)
 {
     const QString label = labelOf(request);
+    request.idleTimeout = m_clock.onRealTimers(request.idleTimeout);
+    request.totalTimeout = m_clock.onRealTimers(request.totalTimeout);
     // The service sees at most three requests, and what libcurl sends again by itself counts among them.
     int sends = 0;
     for (int attempt = 1;; ++attempt) {

@@ -59,6 +59,13 @@ void TestClock::setMode(Mode mode, double speed)
     schedule();
 }
 
+Duration TestClock::onRealTimers(Duration span) const
+{
+    if (m_mode != Mode::Running || !m_webTimeoutsFollow)
+        return span;
+    return Duration(qint64(double(span.count()) / m_speed));
+}
+
 void TestClock::schedule()
 {
     m_alarm.stop();

@@ -30,6 +30,10 @@ public:
     /// Makes `now` read `time`, and wakes nobody.
     void setNow(const QDateTime &time);
     void setMode(Mode mode, double speed = 1);
+    /// Has the web layer's time-outs run `speed` times as fast too while the clock is Running. They keep to real time
+    /// otherwise, so that a busy machine doesn't time out a stand-in that would answer.
+    void setWebTimeoutsFollow(bool follow) { m_webTimeoutsFollow = follow; }
+    Duration onRealTimers(Duration span) const override;
 
     /// Every pause that was asked for, in order.
     const QList<Duration> &pauses() const { return m_pauses; }
@@ -41,6 +45,7 @@ private:
 
     Mode m_mode;
     double m_speed;
+    bool m_webTimeoutsFollow = false;
     QElapsedTimer m_sinceModeChange;
     Instant m_base{24h};
     QDateTime m_calendarOrigin;
