@@ -163,6 +163,16 @@ void CurlMulti::abort(void *easy, int code, bool isSpoilt)
 {
     const auto found = m_transfers.find(easy);
     if (isSpoilt && found != m_transfers.end()) {
+        Running &stopped = found->second;
+        const bool isOpening =
+            stopped.stage == Stage::Handed || stopped.stage == Stage::LookingUp || stopped.stage == Stage::Connecting;
+        if (isOpening && stopped.place->sharing != Sharing::Serial) {
+            // Those that wait to share the connection that went quiet before it was made wait for the same silent
+            // server. Left to make it again one after another, each would wait out the tries of those before it, and a
+            // request behind a few others would fail only after several times its own.
+            for (Running *waiting : std::deque(stopped.place->waiting))
+                end(waiting->easy, CURLE_OPERATION_TIMEDOUT, true);
+        }
         // libcurl closes a connection when the last request on it that forbids its reuse is over.
         curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
         for (auto &[other, running] : m_transfers) {

@@ -44,7 +44,8 @@ public:
     /// Whether `easy` still runs. Once it doesn't, its end is on its way.
     bool isRunning(void *easy) const;
     /// Stops `easy`, if it still runs, and has its transfer end with `code`, from the event loop. A connection that
-    /// `isSpoilt` takes no new request: it closes once the requests on it are over.
+    /// `isSpoilt` takes no new request: it closes once the requests on it are over. One that was still being made
+    /// takes the requests that wait to share it along, timed out.
     void abort(void *easy, int code, bool isSpoilt = false);
     /// Stops `easy` at once, if it is still running, without telling its transfer, and cleans it up: at once, or once
     /// the lookup of its host's name that it started is over.

@@ -770,6 +770,25 @@ private slots:
         QVERIFY(!messagesIn(rig.log).join(' ').contains("hush"));
     }
 
+    /// Over TLS, where a connection may be shared, requests to a host wait for the one that is being made. Where the
+    /// server never says a word, they fail with it: each within its own three attempts, not after those before it.
+    void requestsThatWaitForAConnectionThatIsNeverMadeFailWithIt()
+    {
+        CoreRig rig;
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        const QString base = "https://127.0.0.1:" + QString::number(silent.serverPort());
+        QElapsedTimer timer;
+        timer.start();
+        std::vector<Task<HttpResponse>> calls;
+        for (const QString path : {"/a", "/b", "/c", "/d"})
+            calls.push_back(rig.http.data({.url = QUrl(base + path), .idleTimeout = 500ms}, {}));
+        for (Task<HttpResponse> &call : calls)
+            QCOMPARE(failureOf(std::move(call)), "The request timed out.");
+        // Three attempts of half a second; one request after another, they took 6 s.
+        QCOMPARE_LT(timer.elapsed(), 4000);
+    }
+
     /// Tests that run at once share the machine's ports. A stand-in that is down keeps its own, also after it closed
     /// connections itself, so that no server of another test can take it and answer in its place.
     void aStandInThatIsDownKeepsItsPort()

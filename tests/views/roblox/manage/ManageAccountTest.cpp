@@ -3,6 +3,7 @@
 #include "views/window/OrynWindow.h"
 
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 namespace {
@@ -241,6 +242,38 @@ private slots:
         rig.oryn.click({"Refresh", "Friend requests · 0"});
         QVERIFY(rig.oryn.sees("Ada"));
         QVERIFY(rig.oryn.lacks("manageNote"));
+    }
+
+    /// The friends service takes connections and never answers, as one that has stopped does. Each list's load, and
+    /// the home page's, wait to share the one connection to it that is being made, and each fails within its own
+    /// tries.
+    void eachListGivesWayWithinItsTriesWhileTheServiceIsSilent()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        World world;
+        world.endpoints.setBase(Service::RobloxFriends, "https://127.0.0.1:" + QString::number(silent.serverPort()));
+        // An attempt waits 2 s for a word, and a load's three attempts take a little over 6 s.
+        world.clock.setMode(TestClock::Mode::Running, 10);
+        world.clock.setWebTimeoutsFollow(true);
+        world.addRobloxAccount(nova, "nova_pilot", "Nova");
+        world.addRobloxAccount(2, "comet", "Comet");
+        OrynWindow oryn{world};
+        oryn.open("__accounts");
+        oryn.click({"accountMenu", "Nova"});
+        oryn.click("Manage…");
+        for (const QString tab : {"Friends", "My accounts"})
+            oryn.click({tab, "manageTabs"});
+
+        // Each would otherwise wait out the tries of those before it.
+        QVERIFY(eventually([&] { return oryn.find("@comet · friendship unknown"); }, 12s));
+        QVERIFY(oryn.sees("The request timed out."));
+        oryn.click({"Friends", "manageTabs"});
+        QVERIFY(oryn.find("No friends yet."));
+        QVERIFY(oryn.sees("The request timed out."));
+        oryn.click({"Requests", "manageTabs"});
+        QVERIFY(oryn.find("No pending friend requests."));
+        QVERIFY(oryn.sees("The request timed out."));
     }
 
     void aFailedLinkSaysWhy()
