@@ -3,11 +3,13 @@
 #include "core/Async.h"
 #include "core/Mailbox.h"
 #include "core/SinkFlow.h"
-#include "core/Synchronised.h"
 
+#include <QEventLoop>
 #include <QThread>
+#include <future>
 #include <map>
 #include <semaphore>
+#include <thread>
 
 using namespace std::chrono_literals;
 
@@ -55,37 +57,50 @@ HttpAttempt attemptOf(Outcome outcome)
     return attempt;
 }
 
-/// Runs its event loop, then deletes the object that lived on it, on it.
-class WebThread : public QThread {
+} // namespace
+
+/// Runs an event loop for one object, the worker, then deletes the object on it. Unlike a QThread's, its end is waited
+/// for whole: once the destructor returns, what libcurl and OpenSSL keep for the thread is gone too, and nothing of it
+/// can be left for the end of the process to find.
+class HttpTransport::Thread {
 public:
-    explicit WebThread(QObject *resident)
+    explicit Thread(Mailbox *resident)
         : m_resident(resident)
     {
-        setObjectName("HTTP");
+        m_thread = std::thread([this] { run(); });
+        // Only the thread that an object is on can move it.
+        m_resident->moveToThread(m_adopted.get_future().get());
+        m_moved.release();
     }
 
-    /// Starts the thread and returns once its event loop has what it needs, descriptors among them, so that a caller
-    /// that later runs out of them can still be told so by it.
-    void startAndWait()
+    ~Thread()
     {
-        start();
-        m_running.acquire();
+        m_resident->post([this] { m_loop->quit(); });
+        m_thread.join();
     }
+
+    Q_DISABLE_COPY_MOVE(Thread)
 
 private:
-    void run() override
+    void run()
     {
-        m_running.release();
-        exec();
+        // The loop's dispatcher is made here, with the descriptors that it needs, while they are to spare: a caller
+        // that later runs out of them is still told so by this thread.
+        QEventLoop loop;
+        m_loop = &loop;
+        QThread::currentThread()->setObjectName("HTTP");
+        m_adopted.set_value(QThread::currentThread());
+        m_moved.acquire();
+        loop.exec();
         delete m_resident;
-        releasedOn(this);
     }
 
-    QObject *const m_resident;
-    std::binary_semaphore m_running{0};
+    Mailbox *const m_resident;
+    std::promise<QThread *> m_adopted;
+    std::binary_semaphore m_moved{0};
+    QEventLoop *m_loop = nullptr;
+    std::thread m_thread;
 };
-
-} // namespace
 
 /// On the caller's thread: takes what the worker hands back, and runs the callers' sinks.
 class HttpTransport::Inbox : public Mailbox {
@@ -272,9 +287,7 @@ HttpTransport::~HttpTransport()
 {
     // The callers' waits end while the inbox that they read is still there.
     m_lifetime.cancel();
-    m_thread->quit();
-    m_thread->wait();
-    synchronisedOn(m_thread.get());
+    m_thread.reset();
 }
 
 void HttpTransport::startThread()
@@ -282,10 +295,7 @@ void HttpTransport::startThread()
     m_inbox = std::make_unique<Inbox>();
     auto *worker = new Worker(m_trustedCertificates, m_inbox.get());
     m_inbox->setWorker(worker);
-    auto thread = std::make_unique<WebThread>(worker);
-    worker->moveToThread(thread.get());
-    thread->startAndWait();
-    m_thread = std::move(thread);
+    m_thread = std::make_unique<Thread>(worker);
 }
 
 Task<HttpTransport::Attempt> HttpTransport::send(HttpRequest request, const BodySink *sink, int mostSends,

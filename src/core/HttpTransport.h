@@ -2,8 +2,6 @@
 
 #include "core/HttpCarrier.h"
 
-class QThread;
-
 /// Makes single attempts at requests for `HTTP`, which decides about retries, on a thread of the web layer's own:
 /// libcurl, its connections and handshakes, the CA store, unpacking and bodies kept in memory never hold up the
 /// caller's thread. Answers and a sink's pieces are handed back to the thread that made the transport, a few at a
@@ -26,12 +24,12 @@ public:
 private:
     class Worker;
     class Inbox;
+    class Thread;
 
     void startThread();
 
     const QByteArray m_trustedCertificates;
-    /// Made with the transport, while descriptors are to spare: a thread's event loop needs some of its own.
-    std::unique_ptr<QThread> m_thread;
+    std::unique_ptr<Thread> m_thread;
     std::unique_ptr<Inbox> m_inbox;
     quint64 m_nextId = 0;
     CancelSource m_lifetime;
