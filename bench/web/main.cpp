@@ -49,6 +49,8 @@ int main(int argc, char **argv)
         HTTP http(clock);
         figures.report(name, double(load.worstGap(http)), frameMs, 1);
     };
+    // The installer's sixteen lanes to one host.
+    report("web-tls-16", {.tlsHosts = 1, .requestsToEach = 16, .answerAfter = 100ms});
     report("web-tls-48", {.tlsHosts = 3, .requestsToEach = 16, .answerAfter = 100ms});
     report("web-burst-500",
            {.plainHosts = 4, .tlsHosts = 3, .http2Hosts = 3, .requestsToEach = 50, .rounds = 4, .answerAfter = 50ms});
