@@ -98,18 +98,22 @@ void keepOwner(int file, const struct stat &existing)
         (void)::fchown(file, uid_t(-1), existing.st_gid);
 }
 
-/// Gives a folder just made the owner and group of the folder that holds it, where the process runs as root: a folder
-/// that root makes in a user's home is the user's, who can then make files in it.
-void giveParentsOwner(const fs::path &folder)
+/// Gives a folder or file just made the owner and group of the folder that holds it, where the process runs as root: a
+/// folder that root makes in a user's home is the user's, who can then make files in it, and so is a file.
+void giveParentsOwner(const fs::path &made)
 {
     struct stat parent{};
-    if (::geteuid() != 0 || ::stat(folder.parent_path().c_str(), &parent) != 0)
+    if (::geteuid() != 0 || ::stat(made.parent_path().c_str(), &parent) != 0)
         return;
-    // Opened without following a link, which another process could have put in its place.
-    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    // Opened without following a link, which another process could have put in its place, and without waiting on a
+    // pipe.
+    const int handle = ::open(made.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (handle < 0)
         return;
-    keepOwner(handle, parent);
+    // A file with a second name may be one of the system's, linked there by whoever may write the folder.
+    struct stat status{};
+    if (::fstat(handle, &status) == 0 && (S_ISDIR(status.st_mode) || (S_ISREG(status.st_mode) && status.st_nlink == 1)))
+        keepOwner(handle, parent);
     ::close(handle);
 }
 
@@ -246,6 +250,11 @@ void Files::makeFolder(const QString &path)
     if (!folder.has_filename())
         folder = folder.parent_path();
     makeFolderAt(folder, path);
+}
+
+void Files::giveFoldersOwner(const QString &path)
+{
+    giveParentsOwner(native(path));
 }
 
 void Files::remove(const QString &path)

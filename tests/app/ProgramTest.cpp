@@ -348,8 +348,20 @@ private slots:
             const auto minecraft = ownerOf(data + "/Minecraft");
             return minecraft && minecraft == ownerOf(data);
         };
+        const QString settings = home + "/.config/Oryn/Oryn.conf";
+        // Clicks Oryn's settings, then the Discord switch, until the settings file holds it.
+        const QString switchDiscord =
+            "search --onlyvisible --name ^Oryn$ mousemove --window %1 32 646 click 1 sleep 0.5 "
+            "mousemove --window %1 1059 220 click 1 sleep 0.5";
+        const auto savedASetting = [&] {
+            if (contentOf(settings).contains("discordRPC"))
+                return true;
+            QProcess::execute("xdotool", switchDiscord.split(' '));
+            return false;
+        };
         // Whether the start got past the lock: only then does it sweep what a cut-off write left, and make its
-        // folders.
+        // folders. The start as root also saves a setting in its window, and quits when that is closed, as a stop
+        // could come between the file's save and its change of owner.
         const auto runs = [&](bool asUser) {
             const QString cutOff = Files::temporaryFor(data + "/accounts.json");
             if (QFileInfo(data).isDir()) {
@@ -358,16 +370,26 @@ private slots:
                 giveToUser(cutOff);
             }
             QProcess oryn;
-            oryn.setProcessEnvironment(environment);
+            QProcessEnvironment own = environment;
+            if (!asUser) {
+                own.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
+                own.insert("QT_QPA_PLATFORM", "xcb");
+            }
+            oryn.setProcessEnvironment(own);
             oryn.setWorkingDirectory(home);
             if (asUser)
                 oryn.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", built("oryn")});
             else
                 oryn.start(built("oryn"), {});
-            const bool ran = eventually(
-                [&] { return oryn.state() == QProcess::NotRunning || (!QFile::exists(cutOff) && madeItsFolders()); });
+            const bool ran = eventually([&] {
+                return oryn.state() == QProcess::NotRunning
+                    || (!QFile::exists(cutOff) && madeItsFolders() && (asUser || savedASetting()));
+            });
             const bool running = oryn.state() == QProcess::Running;
-            oryn.terminate();
+            if (!asUser && running)
+                run("wmctrl", {"-F", "-c", "Oryn"});
+            else
+                oryn.terminate();
             oryn.waitForFinished();
             if (!ran || !running)
                 qWarning("%s", oryn.readAllStandardError().constData());
@@ -390,8 +412,11 @@ private slots:
 
         if (ranBefore) {
             QVERIFY(runs(true));
-            // As an older release left it.
+            // As an older release left it, and with a setting that the user saved.
             QFile::remove(data + "/.lock");
+            QVERIFY(QDir().mkpath(QFileInfo(settings).path()));
+            writeFile(settings, "[General]\nautoRejoin=true\n");
+            QVERIFY(giveToUser(home + "/.config") && giveToUser(QFileInfo(settings).path()) && giveToUser(settings));
         }
         QVERIFY(runs(false));
         QVERIFY(runs(true));
