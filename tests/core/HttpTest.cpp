@@ -1123,6 +1123,9 @@ private slots:
         CoreRig rig;
         HTTP http(rig.clock, HostileServer::certificate());
         HostileServer server(Kind::Http2);
+        // Until the server's settings have come, libcurl counts on a hundred streams, and on a busy machine they may
+        // come after a burst: the burst goes on a connection whose settings are known.
+        QCOMPARE(outcomeOf(http.data({.url = server.url("/first")}, {})), "200 ok");
         std::vector<Task<HttpResponse>> calls;
         for (int index = 0; index < count; ++index)
             calls.push_back(http.data({.url = server.url("/thing")}, {}));
