@@ -3,6 +3,7 @@
 #include "app/AppViews.h"
 #include "app/CommandLine.h"
 #include "app/Renderer.h"
+#include "app/RootRefusal.h"
 #include "app/SharedContext.h"
 #include "core/Version.h"
 #include "platform/SingleInstance.h"
@@ -31,8 +32,8 @@ int runWindow(int argc, char **argv)
     platform::Platform platform = platform::makeNative();
     const LogStore log(writeToSystemLog);
     // Finding the data folder changes nothing once an Oryn runs on it, which has found it already.
-    AppPaths paths(platform.system.applicationSupport);
-    platform::SingleInstance instance(paths.support());
+    AppPaths paths(platform.system.folders.applicationSupport);
+    platform::SingleInstance instance(paths.support(), platform.system.folders.runtime);
     if (!instance.claimOrHandOver(arguments))
         return 0;
     SharedContext sharedContext;
@@ -65,6 +66,9 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName("Oryn");
     QCoreApplication::setApplicationVersion(Version::name);
     try {
+        // Before anything that might write, as root.
+        if (const auto status = refuseRootOnOthersGround(argc, argv))
+            return *status;
         if (const auto status = IconRenderer::runIfRequested({argv, argv + argc}))
             return *status;
         if (const auto status = SelfTest::runIfRequested(argc, argv))

@@ -35,13 +35,8 @@ void write(const QString &path, const QByteArray &bytes);
 /// Renames in one step within a volume, replacing a file at `to`.
 void rename(const QString &from, const QString &to);
 
-/// Creates the folder and its missing parents. Made by root, each has the owner of the folder that holds it, so that
-/// a start as root in a user's home leaves the user folders they can write.
+/// Creates the folder and its missing parents.
 void makeFolder(const QString &path);
-
-/// Where the process runs as root, gives a file that something else wrote, such as the settings, the owner of the
-/// folder that holds it, as `makeFolder` does for its folders. A file with a second name keeps its owner.
-void giveFoldersOwner(const QString &path);
 
 /// Removes a file, a link or a whole folder. That it isn't there is no failure.
 void remove(const QString &path);

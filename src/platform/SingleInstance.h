@@ -16,8 +16,9 @@ class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
-    /// `dataFolder` must exist.
-    explicit SingleInstance(const QString &dataFolder);
+    /// `dataFolder` must exist. Later starts find the first in `runtimeFolder`, which is made if need be; without one
+    /// they can't hand it their arguments.
+    SingleInstance(const QString &dataFolder, const QString &runtimeFolder);
     ~SingleInstance() override;
 
     /// True when this is the first instance; false when the first has taken `arguments` and this one should exit.
@@ -37,6 +38,7 @@ private:
     void receive(QLocalSocket *socket);
 
     QString m_dataFolder;
+    QString m_runtimeFolder;
     int m_lock = -1;
     std::unique_ptr<QLocalServer> m_server;
 };

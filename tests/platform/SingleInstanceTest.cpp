@@ -1,4 +1,5 @@
 #include "platform/SingleInstance.h"
+#include "platform/System.h"
 
 #include "support/Await.h"
 #include "support/Scratch.h"
@@ -12,11 +13,17 @@ using platform::SingleInstance;
 
 namespace {
 
+/// The session's, as Oryn finds it.
+QString runtimeFolder()
+{
+    return platform::System::current().folders.runtime;
+}
+
 /// Another Oryn: the first stays and prints what it is handed, a later one exits.
 int runInstance(const QString &dataFolder, const QStringList &arguments)
 {
     const auto print = [](const QString &line) { QTextStream(stdout) << line << Qt::endl; };
-    SingleInstance instance(dataFolder);
+    SingleInstance instance(dataFolder, runtimeFolder());
     try {
         if (!instance.claimOrHandOver(arguments))
             return 0;
@@ -58,7 +65,7 @@ class SingleInstanceTest : public QObject {
 private slots:
     void aSecondStartHandsOverItsArguments()
     {
-        SingleInstance first(dataFolder("one"));
+        SingleInstance first(dataFolder("one"), runtimeFolder());
         QVERIFY(first.claimOrHandOver({}));
         const QSignalSpy received(&first, &SingleInstance::argumentsReceived);
 
@@ -73,7 +80,7 @@ private slots:
         QCOMPARE(received.size(), 1);
         QCOMPARE(received[0][0].toStringList(), arguments);
 
-        QVERIFY(SingleInstance(dataFolder("other")).claimOrHandOver({}));
+        QVERIFY(SingleInstance(dataFolder("other"), runtimeFolder()).claimOrHandOver({}));
     }
 
     void aStartFromAnotherSessionLeavesTheFolderAlone_data()
@@ -87,7 +94,7 @@ private slots:
     {
         QFETCH(bool, ownRuntimeFolder);
         const QString folder = dataFolder("sessions");
-        SingleInstance first(folder);
+        SingleInstance first(folder, runtimeFolder());
         QVERIFY(first.claimOrHandOver({}));
         const QSignalSpy received(&first, &SingleInstance::argumentsReceived);
 
@@ -107,7 +114,7 @@ private slots:
 
     void onlyThisUserCanReachIt()
     {
-        SingleInstance first(dataFolder("private"));
+        SingleInstance first(dataFolder("private"), runtimeFolder());
         QVERIFY(first.claimOrHandOver({}));
         const auto entries =
             QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).entryInfoList({".oryn-*"}, QDir::System | QDir::Hidden);
@@ -142,7 +149,7 @@ private slots:
         QVERIFY(crashed.waitForReadyRead(60'000));
         stop(crashed);
 
-        SingleInstance next(folder);
+        SingleInstance next(folder, runtimeFolder());
         QVERIFY(next.claimOrHandOver({}));
         const QSignalSpy received(&next, &SingleInstance::argumentsReceived);
         QProcess third;

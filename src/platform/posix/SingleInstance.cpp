@@ -9,11 +9,11 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 #include <QThread>
 #include <fcntl.h>
 #include <optional>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -29,12 +29,23 @@ constexpr std::chrono::milliseconds patience = 30s;
 constexpr std::chrono::milliseconds listening = 3s;
 constexpr char notAnswering[] = "Oryn is already running but doesn't answer.";
 
-/// Where the first instance listens: in this session's runtime folder, under a name of the data folder. Empty when the
-/// session has no runtime folder.
-QString socketPath(const QString &dataFolder)
+/// Makes the runtime folder where there is none, as Qt does, and tells whether it is this user's alone. It may lie in
+/// the temporary folder, where anybody could have made it first.
+bool ownFolder(const QString &folder)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat status{};
+    return ::lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid()
+        && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+/// Where the first instance listens: in this session's runtime folder, under a name of the data folder. Empty when the
+/// session has no runtime folder of its own.
+QString socketPath(const QString &dataFolder, const QString &folder)
+{
+    if (folder.isEmpty() || !ownFolder(folder))
         return {};
     QString key = QFileInfo(dataFolder).canonicalFilePath();
     if (key.isEmpty())
@@ -44,8 +55,9 @@ QString socketPath(const QString &dataFolder)
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString &dataFolder)
+SingleInstance::SingleInstance(const QString &dataFolder, const QString &runtimeFolder)
     : m_dataFolder(dataFolder)
+    , m_runtimeFolder(runtimeFolder)
 {
 }
 
@@ -59,7 +71,7 @@ SingleInstance::~SingleInstance()
 
 bool SingleInstance::claimOrHandOver(const QStringList &arguments)
 {
-    const QString path = socketPath(m_dataFolder);
+    const QString path = socketPath(m_dataFolder, m_runtimeFolder);
     std::optional<QDeadlineTimer> unreachable;
     // The lock's holder may not be listening yet, or may be on its way out.
     for (const QDeadlineTimer deadline(patience); !deadline.hasExpired(); QThread::msleep(20)) {
