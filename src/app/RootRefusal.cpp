@@ -2,7 +2,9 @@
 
 #include "core/AppPaths.h"
 #include "core/RootGround.h"
-#include "platform/System.h"
+#include "nomanssky/NMSPaths.h"
+#include "platform/Platform.h"
+#include "roblox/web/Roblox.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -12,10 +14,12 @@
 
 namespace {
 
-/// Every place that Oryn reads or writes lies in one of the user's folders. Oryn's own folder and file in them are
-/// looked at too, as one of them might have been handed to a user.
-QList<RootPlace> placesOf(const platform::System::Folders &folders)
+/// Every place that Oryn reads or writes lies in one of the user's folders, but for the apps that it changes and the
+/// saves that it restores, which may be installed anywhere. Oryn's own folder and file are looked at too, as one of
+/// them might have been handed to a user.
+QList<RootPlace> placesOf(const platform::Platform &platform)
 {
+    const platform::System::Folders &folders = platform.system.folders;
     QList<RootPlace> places;
     const auto add = [&](const QString &path, bool madeAlone = false) {
         if (!path.isEmpty())
@@ -26,6 +30,8 @@ QList<RootPlace> placesOf(const platform::System::Folders &folders)
         add(folder, folder == folders.runtime);
     add(AppPaths::folderIn(folders.applicationSupport));
     add(platform::settingsFile(folders));
+    add(platform.workspace->application(Roblox::bundleId).value_or(QString()));
+    add(NMSPaths(*platform.workspace, {}).saveRoot());
     return places;
 }
 
@@ -102,17 +108,17 @@ std::optional<int> refuseRootOnOthersGround(int argc, char **argv)
 {
     if (!platform::runsAsRoot())
         return std::nullopt;
-    const platform::System system = platform::System::current();
+    const platform::Platform platform = platform::makeNative();
     std::optional<QString> why;
     try {
-        why = whyNotRootsGround(placesOf(system.folders), platform::entryAt, platform::userName);
+        why = whyNotRootsGround(placesOf(platform), platform::entryAt, platform::userName);
     } catch (const std::exception &error) {
         why = QString("Oryn doesn't run as root where it can't look: %1.").arg(QString::fromLocal8Bit(error.what()));
     }
     if (!why)
         return std::nullopt;
     std::fprintf(stderr, "oryn: %s\n", qUtf8Printable(*why));
-    if (hasDisplay(system))
+    if (hasDisplay(platform.system))
         show(*why, argc, argv);
     return 1;
 }

@@ -104,8 +104,8 @@ QStringList listing(const QStringList &folders, bool below = true)
     return state;
 }
 
-/// Makes what each line of `layout` describes in `folder`: "d PATH OWNER MODE", "f PATH OWNER MODE" or
-/// "l PATH TARGET OWNER", with "root" or "user" as the owner and the mode in octal.
+/// Makes what each line of `layout` describes in `folder`: "d PATH OWNER MODE", "f PATH OWNER MODE",
+/// "l PATH TARGET OWNER" or "a PATH OWNER", the Roblox app, with "root" or "user" as the owner and the mode in octal.
 void lay(const QString &folder, const QStringList &layout)
 {
     constexpr uid_t user = 65534;
@@ -118,6 +118,14 @@ void lay(const QString &folder, const QStringList &layout)
             QVERIFY(symlink(QFile::encodeName(QString(words[2]).replace('@', folder)).constData(), path.constData())
                     == 0);
             QVERIFY(lchown(path.constData(), owner, owner) == 0);
+            continue;
+        }
+        if (words[0] == "a") {
+            writeFile(QFile::decodeName(path) + "/Contents/Info.plist",
+                      R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)"
+                      "<key>CFBundleIdentifier</key><string>com.roblox.RobloxPlayer</string></dict></plist>");
+            for (const QString &made : {"", "/Contents", "/Contents/Info.plist"})
+                QVERIFY(chown(path + QFile::encodeName(made), owner, owner) == 0);
             continue;
         }
         if (words[0] == "d")
@@ -391,6 +399,9 @@ private slots:
         QTest::newRow("a link on the way to a user's folder")
             << QStringList{rootHome, userHome, "d home/.local user 755", "l root/.local @/home/.local root"}
             << QStringList{"HOME=@/root"} << belongs("home") << false;
+        QTest::newRow("a user's Roblox app in root's home")
+            << QStringList{rootHome, "d root/Applications root 755", "a root/Applications/Roblox.app user"}
+            << QStringList{"HOME=@/root"} << belongs("root/Applications/Roblox.app") << false;
         QTest::newRow("a user's link in place of the settings")
             << QStringList{rootHome, "d root/.config root 700", "d root/.config/Oryn root 700", "f shadow root 640",
                            "l root/.config/Oryn/Oryn.conf @/shadow user"}
