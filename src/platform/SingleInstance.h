@@ -25,6 +25,13 @@ public:
     /// Throws `std::runtime_error` when it can be neither, as when the first runs where this start can't reach it.
     bool claimOrHandOver(const QStringList &arguments);
 
+    /// Whether the folder at the data folder's path is still the one that this instance locked, and not one moved,
+    /// removed or put in its place since. Looks afresh each time.
+    bool holdsItsFolder() const;
+    /// Stops taking later starts and frees the folder, once it is no longer at its path: the next start on the path is
+    /// then the one Oryn of the folder there.
+    void letGo();
+
 signals:
     /// A later start, with its arguments if it had any.
     void argumentsReceived(const QStringList &arguments);
@@ -40,6 +47,10 @@ private:
     QString m_dataFolder;
     QString m_runtimeFolder;
     int m_lock = -1;
+    QString m_socketPath;
+    /// Of the socket that this instance put at `m_socketPath`, to tell it from one that a later instance put there.
+    quint64 m_socketDevice = 0;
+    quint64 m_socketInode = 0;
     std::unique_ptr<QLocalServer> m_server;
 };
 

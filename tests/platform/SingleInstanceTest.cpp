@@ -83,6 +83,65 @@ private slots:
         QVERIFY(SingleInstance(dataFolder("other"), runtimeFolder()).claimOrHandOver({}));
     }
 
+    void aStartThroughABindMountHandsOver()
+    {
+        const QString folder = dataFolder("mounted");
+        const QString mount = dataFolder("mount");
+        if (QProcess::execute("mount", {"--bind", folder, mount}) != 0)
+            QSKIP("Bind mounts need root.");
+        SingleInstance first(folder, runtimeFolder());
+        QVERIFY(first.claimOrHandOver({}));
+        const QSignalSpy received(&first, &SingleInstance::argumentsReceived);
+        QProcess second;
+        startInstance(second, mount, {"roblox-player:1"});
+        QVERIFY(eventually([&] { return second.state() == QProcess::NotRunning; }));
+        QProcess::execute("umount", {mount});
+        QCOMPARE(second.readAllStandardError(), "");
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(received.size(), 1);
+    }
+
+    void aFolderReplacedIsLetGoForTheNextStart_data()
+    {
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("moved away") << true;
+        // Its number may well go to the folder made next.
+        QTest::newRow("removed") << false;
+    }
+
+    void aFolderReplacedIsLetGoForTheNextStart()
+    {
+        QFETCH(bool, moved);
+        const QString folder = dataFolder(moved ? "moved" : "removed");
+        // Of its own, as the next start is stopped as a crash would stop it.
+        const QTemporaryDir runtime;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        SingleInstance first(folder, runtime.path());
+        QVERIFY(first.claimOrHandOver({}));
+        QVERIFY(first.holdsItsFolder());
+        QVERIFY(moved ? QDir().rename(folder, folder + "-moved") : QDir().rmdir(folder));
+        QVERIFY(!first.holdsItsFolder());
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(!first.holdsItsFolder());
+
+        // The next start runs on the folder now at the path, before the first lets go and after.
+        QProcess next;
+        next.setProcessEnvironment(environment);
+        startInstance(next, folder);
+        QVERIFY(next.waitForReadyRead(60'000));
+        QCOMPARE(next.readLine(), "first \n");
+        first.letGo();
+        QProcess later;
+        later.setProcessEnvironment(environment);
+        startInstance(later, folder, {"roblox-player:2"});
+        QVERIFY(eventually([&] { return later.state() == QProcess::NotRunning; }));
+        QCOMPARE(later.exitCode(), 0);
+        QVERIFY(eventually([&] { return next.canReadLine(); }));
+        QCOMPARE(next.readLine(), "handed roblox-player:2\n");
+        stop(next);
+    }
+
     void aStartFromAnotherSessionLeavesTheFolderAlone_data()
     {
         QTest::addColumn<bool>("ownRuntimeFolder");
