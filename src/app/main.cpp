@@ -17,6 +17,11 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
+/// How soon Oryn tells that its data folder is gone, when no save has told it yet.
+constexpr Duration folderCheck = 2s;
+
 void writeToSystemLog(const LogEntry &entry)
 {
     platform::writeSystemLog(entry.level, qPrintable(entry.category), entry.message);
@@ -56,6 +61,22 @@ int runWindow(int argc, char **argv)
                      [&] { views.present(); });
     views.present();
     services.start(delegate);
+    // A folder moved, removed or put in its place while Oryn runs may soon be another Oryn's. The saves write nothing
+    // more into the folder at the path, and this Oryn leaves it to the next start.
+    bool lostFolder = false;
+    const CancelSource watching;
+    detach(clock.every(
+        folderCheck,
+        [&] {
+            if (lostFolder || instance.holdsItsFolder())
+                return;
+            lostFolder = true;
+            instance.letGo();
+            const QString words = "Oryn's data folder was moved or replaced while it ran. Restart Oryn to use it.";
+            Log::data.error(words);
+            services.settings.failures().report(words);
+        },
+        watching.token()));
     return QGuiApplication::exec();
 }
 

@@ -16,8 +16,23 @@ DataFile::DataFile(QString path, Style style, SaveFailures *failures)
 {
 }
 
+void DataFile::refuseAnotherFolder()
+{
+    // A folder moved away, or removed, while Oryn ran may have another in its place by now, maybe another Oryn's: what
+    // this one holds belongs with the first. Oryn keeps its data folder open, so a folder made in its place or in the
+    // place of one inside it is told apart.
+    const QList<Files::FolderId> now = Files::folderIds(QFileInfo(m_path).path());
+    if (!m_folders.isEmpty() && !now.isEmpty() && now != m_folders)
+        throw Error(u"Couldn't save %1: its folder was moved or replaced while Oryn ran. Restart Oryn to use it."_s.arg(
+            QFileInfo(m_path).fileName()));
+    if (m_folders.isEmpty())
+        m_folders = now;
+}
+
 void DataFile::read(const std::function<void(const StrictJson &)> &decode)
 {
+    if (m_folders.isEmpty())
+        m_folders = Files::folderIds(QFileInfo(m_path).path());
     m_holdsUnreadableData = false;
     try {
         if (const auto bytes = Files::read(m_path))
@@ -58,6 +73,7 @@ bool DataFile::save(const QJsonValue &value)
 void DataFile::saveOrThrow(const QJsonValue &value)
 {
     try {
+        refuseAnotherFolder();
         if (m_holdsUnreadableData && Files::exists(m_path) && !quarantine())
             throw Error(u"Couldn't save %1, because the unreadable file in its place couldn't be moved aside."_s.arg(
                 QFileInfo(m_path).fileName()));

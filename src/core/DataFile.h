@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Files.h"
 #include "core/SaveFailures.h"
 #include "core/StrictJson.h"
 
@@ -49,8 +50,13 @@ private:
     /// The name under which the file is now kept.
     std::optional<QString> quarantine() const;
 
+    /// Throws once the folder that the file was first found in is no longer at its path.
+    void refuseAnotherFolder();
+
     QString m_path;
     Style m_style;
     SaveFailures *m_failures;
     bool m_holdsUnreadableData = false;
+    /// Where the file was first found or saved.
+    QList<Files::FolderId> m_folders;
 };

@@ -223,6 +223,19 @@ void Files::remove(const QString &path)
         throw FileError("remove", path, code);
 }
 
+QList<Files::FolderId> Files::folderIds(const QString &path)
+{
+    QList<FolderId> ids;
+    for (QString folder = QFileInfo(path).absoluteFilePath();; folder = QFileInfo(folder).path()) {
+        struct stat status{};
+        if (::stat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+            return {};
+        ids << FolderId{.device = quint64(status.st_dev), .inode = quint64(status.st_ino)};
+        if (QFileInfo(folder).isRoot())
+            return ids;
+    }
+}
+
 bool Files::exists(const QString &path)
 {
     std::error_code code;

@@ -44,6 +44,17 @@ void remove(const QString &path);
 /// Whether anything is at `path`, a link that leads nowhere included.
 bool exists(const QString &path);
 
+/// Tells a folder from one put in its place under the same name, as long as the first exists.
+struct FolderId {
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const FolderId &) const = default;
+};
+/// Of the folder that `path` leads to and of each folder above it; empty when there is none at `path`. A folder that
+/// was removed gives its number to the next one made, but not while it is open: a folder that someone holds open
+/// tells those below it from those put in their place.
+QList<FolderId> folderIds(const QString &path);
+
 /// The first of `stem` + `ending`, `stem` + "-2" + `ending`, "-3" and so on, that `isTaken` says is free: the name for
 /// a second copy made within the same second.
 QString firstFreeName(const QString &stem, const std::function<bool(const QString &)> &isTaken,

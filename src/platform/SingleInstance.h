@@ -47,6 +47,7 @@ private:
     QString m_dataFolder;
     QString m_runtimeFolder;
     int m_lock = -1;
+    bool m_letGo = false;
     QString m_socketPath;
     /// Of the socket that this instance put at `m_socketPath`, to tell it from one that a later instance put there.
     quint64 m_socketDevice = 0;

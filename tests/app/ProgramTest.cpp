@@ -62,6 +62,14 @@ void backdate(const QString &path, Duration age)
     QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Append) && file.setFileTime(then, QFile::FileModificationTime));
 }
 
+void closeWindowOf(const QProcess &process)
+{
+    const QRegularExpression listed(QString("^(\\S+) +\\S+ +%1 ").arg(process.processId()));
+    for (const QString &line : run("wmctrl", {"-lp"}).lines)
+        if (const auto match = listed.match(line); match.hasMatch())
+            QProcess::execute("wmctrl", {"-i", "-c", match.captured(1)});
+}
+
 /// Each entry below the folders, with its content and the time it was last written.
 QStringList stateBelow(const QStringList &folders)
 {
@@ -350,6 +358,66 @@ private slots:
         QCOMPARE(first.state(), QProcess::Running);
         QCOMPARE(run("wmctrl", {"-F", "-c", "Oryn"}).status, 0);
         QCOMPARE(outputOf(first).status, 0);
+    }
+
+    void aDataFolderReplacedWhileOrynRunsGoesToTheNextStart_data()
+    {
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("moved away") << true;
+        QTest::newRow("removed") << false;
+    }
+
+    /// As a user who puts back a copy from a backup in its place does.
+    void aDataFolderReplacedWhileOrynRunsGoesToTheNextStart()
+    {
+        QFETCH(bool, moved);
+        World world(World::Keychain::Real);
+        world.seedDemo();
+        const QString data = world.services().paths.support();
+        world.quit();
+        QProcess first;
+        first.start(built("oryn"), {});
+        QVERIFY(showsWindow(first));
+        if (moved)
+            QVERIFY(QDir().rename(data, data + "-moved"));
+        else
+            Files::remove(data);
+        const QStringList movedBefore = stateBelow({data + "-moved"});
+        QByteArray told;
+        const auto tells = [&](const QByteArray &line) {
+            return eventually(
+                [&] {
+                    told += first.readAllStandardError();
+                    return told.contains(line);
+                },
+                10s);
+        };
+        QVERIFY(
+            tells("[data] error: Oryn's data folder was moved or replaced while it ran. Restart Oryn to use it.\n"));
+        QVERIFY(!QFileInfo::exists(data));
+        writeFile(data + "/Roblox/history.json", "[]");
+        const QStringList restored = stateBelow({data});
+
+        // A game of the main's, which the first records when it ends.
+        const platform::Pid game =
+            world.robloxClients.start(DemoSeed::robloxMain, RobloxJoinTarget::place(DemoSeed::robloxPlace(0)));
+        world.robloxClients.leave(game);
+        QVERIFY(tells("Couldn't save history.json: its folder was moved or replaced while Oryn ran."));
+        QCOMPARE(stateBelow({data}), restored);
+
+        // The next start is the one Oryn of the folder now at the path, and takes a later start's link.
+        QProcess next;
+        next.start(built("oryn"), {});
+        QVERIFY(showsWindow(next));
+        QProcess later;
+        later.start(built("oryn"), {RobloxJoinTarget::place(1).deepLink()});
+        QCOMPARE(outputOf(later).status, 0);
+        QCOMPARE(first.state(), QProcess::Running);
+        closeWindowOf(first);
+        QCOMPARE(outputOf(first).status, 0);
+        QCOMPARE(stateBelow({data + "-moved"}), movedBefore);
+        closeWindowOf(next);
+        QCOMPARE(outputOf(next).status, 0);
     }
 
     /// As after `sudo oryn` or `sudo -E oryn`, which keep the user's home, or `su -m`. Each row lays out files in a

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -440,6 +441,47 @@ private slots:
         const LogStore log;
         Log::data.error(withNul);
         QCOMPARE(messagesIn(log), QStringList{R"(content/soun\0ds/ouch.ogg)"});
+    }
+
+    void aSaveWritesNothingIntoAFolderPutInThePlaceOfItsOwn_data()
+    {
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("its own moved away") << true;
+        // Its number may go to the one made next.
+        QTest::newRow("its own removed") << false;
+    }
+
+    void aSaveWritesNothingIntoAFolderPutInThePlaceOfItsOwn()
+    {
+        QFETCH(bool, moved);
+        const LogStore log;
+        const QTemporaryDir base;
+        const QString folder = base.filePath("Oryn");
+        writeFile(folder + "/Roblox/rejoin.json", "[1]");
+        // As the running Oryn's lock holds it.
+        const int held = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(held >= 0);
+        const auto closing = qScopeGuard([&] { close(held); });
+        SaveFailures failures;
+        const QSignalSpy reported(&failures, &SaveFailures::failed);
+        DataFile file(folder + "/Roblox/rejoin.json", DataFile::Style::Compact, &failures);
+        QCOMPARE(file.loadList([](const StrictJson &json) { return json.integer(); }), QList<qint64>{1});
+        if (moved)
+            QVERIFY(QDir().rename(folder, base.filePath("Oryn-moved")));
+        else
+            Files::remove(folder);
+        QVERIFY(QDir().mkpath(folder + "/Roblox"));
+
+        QVERIFY(!file.save(QJsonArray{2}));
+        QCOMPARE(QDir(folder + "/Roblox").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+        if (moved)
+            QCOMPARE(contentOf(base.filePath("Oryn-moved/Roblox/rejoin.json")), "[1]");
+        const QString words =
+            "Couldn't save rejoin.json: its folder was moved or replaced while Oryn ran. Restart Oryn to use it.";
+        QCOMPARE(reported.size(), 1);
+        QCOMPARE(reported[0][0].toString(), words);
+        QCOMPARE(messagesIn(log), QStringList{"Saving rejoin.json failed: " + words});
     }
 
     void anOlderDataFolderIsMovedOnce()

@@ -76,14 +76,16 @@ SingleInstance::SingleInstance(const QString &dataFolder, const QString &runtime
 SingleInstance::~SingleInstance()
 {
     letGo();
+    if (m_lock >= 0)
+        close(m_lock);
 }
 
 bool SingleInstance::holdsItsFolder() const
 {
     struct stat locked{};
     struct stat atPath{};
-    // A folder that was removed lives on for as long as it is open, but its number may go to a new one.
-    return m_lock >= 0 && ::fstat(m_lock, &locked) == 0 && locked.st_nlink > 0
+    // A folder that was removed lives on for as long as it is open, and keeps its number from a new one meanwhile.
+    return m_lock >= 0 && !m_letGo && ::fstat(m_lock, &locked) == 0 && locked.st_nlink > 0
         && ::stat(QFile::encodeName(m_dataFolder).constData(), &atPath) == 0 && atPath.st_dev == locked.st_dev
         && atPath.st_ino == locked.st_ino;
 }
@@ -99,9 +101,10 @@ void SingleInstance::letGo()
         if (ours)
             ::unlink(QFile::encodeName(m_socketPath).constData());
     }
+    // The folder stays open, so that no folder made later takes its number, by which the saves tell it apart.
     if (m_lock >= 0)
-        close(m_lock);
-    m_lock = -1;
+        flock(m_lock, LOCK_UN);
+    m_letGo = true;
 }
 
 bool SingleInstance::claimOrHandOver(const QStringList &arguments)
