@@ -16,10 +16,17 @@ public:
         PrettyEscapingSlashes,
     };
 
-    /// A failed save is told to `failures`, when given.
-    explicit DataFile(QString path, Style style = Style::Compact, SaveFailures *failures = nullptr);
+    /// Far above what any store of Oryn's writes, which is a few hundred kilobytes at most, and small enough that a
+    /// store that loads a file of this size still holds up the start for less than a second.
+    static constexpr qint64 usualLargest = 16 << 20;
+
+    /// A failed save is told to `failures`, when given. A file larger than `largest` bytes is none of Oryn's: it is
+    /// set aside unread, as an unreadable one is.
+    explicit DataFile(QString path, Style style = Style::Compact, SaveFailures *failures = nullptr,
+                      qint64 largest = usualLargest);
 
     const QString &path() const { return m_path; }
+    qint64 largest() const { return m_largest; }
 
     /// What `decode` makes of the file's `StrictJson`; nothing when the file is missing or unreadable.
     template <typename Decode>
@@ -52,5 +59,6 @@ private:
     QString m_path;
     Style m_style;
     SaveFailures *m_failures;
+    qint64 m_largest;
     bool m_holdsUnreadableData = false;
 };

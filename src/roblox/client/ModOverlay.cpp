@@ -13,6 +13,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// The record holds an entry of some 50 bytes for each mod, and the app has a few thousand files that a mod could
+/// replace. Each entry is weighed against the app's files at a restore, so a record far larger is none of Oryn's, and
+/// would hold up the launch for minutes.
+constexpr qint64 largestRecord = 4 << 20;
+
 QString resourcesOf(const QString &app)
 {
     return app + "/Contents/Resources";
@@ -159,6 +164,11 @@ ModOverlay::ModOverlay(RobloxPaths paths)
 {
 }
 
+DataFile ModOverlay::record() const
+{
+    return DataFile(m_paths.support() + "/mods-applied.json", DataFile::Style::Compact, nullptr, largestRecord);
+}
+
 QStringList ModOverlay::availableMods() const
 {
     const QString folder = QFileInfo(modsFolder()).canonicalFilePath();
@@ -179,7 +189,7 @@ qsizetype ModOverlay::appliedCount() const
 {
     // Only a restore sets an unreadable record aside, since only it takes off the mods that the record has lost.
     try {
-        const auto bytes = Files::read(record().path());
+        const auto bytes = Files::read(record().path(), largestRecord);
         return bytes ? ModManifest::fromJson(StrictJson::parse(*bytes)).files.size() : 0;
     } catch (const Error &) {
         return 0;

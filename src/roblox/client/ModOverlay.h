@@ -23,7 +23,7 @@ public:
 
 private:
     QString backups() const { return m_paths.support() + "/Backups"; }
-    DataFile record() const { return DataFile(m_paths.support() + "/mods-applied.json"); }
+    DataFile record() const;
 
     void undo(const ModManifest &manifest, const QString &resources) const;
     void noteOwnFolders(const QStringList &mods, const QString &resources) const;
