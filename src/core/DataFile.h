@@ -51,10 +51,12 @@ public:
     /// The same for a caller that can't go on without the save and reports it itself: the failure is thrown.
     void saveOrThrow(const QJsonValue &value);
 
+    /// Moves the file aside under the name that an unreadable one gets, for a caller that finds it wrong though it
+    /// reads well, and yields that name; nothing when it can't be moved.
+    std::optional<QString> quarantine() const;
+
 private:
     void read(const std::function<void(const StrictJson &)> &decode);
-    /// The name under which the file is now kept.
-    std::optional<QString> quarantine() const;
 
     QString m_path;
     Style m_style;

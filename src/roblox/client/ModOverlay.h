@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/DataFile.h"
-#include "roblox/client/ModManifest.h"
+#include "roblox/client/ModEvidence.h"
 #include "roblox/web/RobloxPaths.h"
 
 /// The blocking file work behind `ModManager`.
@@ -25,7 +25,9 @@ private:
     QString backups() const { return m_paths.support() + "/Backups"; }
     DataFile record() const;
 
-    void undo(const ModManifest &manifest, const QString &resources) const;
+    ModEvidence evidenceFor(const ModManifest &manifest, const QString &version, const QString &resources) const;
+    /// Yields the entries that were left out, because their path leads out of the app.
+    QStringList undo(const ModManifest &manifest, const QString &resources) const;
     void noteOwnFolders(const QStringList &mods, const QString &resources) const;
     void removeAddedFolders(const QString &mod, const QString &resources) const;
     void takeOffUnrecorded(const QString &resources) const;
