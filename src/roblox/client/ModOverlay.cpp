@@ -13,10 +13,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// The record holds an entry of some 50 bytes for each mod, and the app has a few thousand files that a mod could
-/// replace. Each entry is weighed against the app's files at a restore, so a record far larger is none of Oryn's, and
-/// would hold up the launch for minutes.
-constexpr qint64 largestRecord = 4 << 20;
+/// The record holds an entry of some 50 to 100 bytes for each mod, and even a pack that changes the look of the whole
+/// app replaces a few thousand of its files. Each entry is weighed against the app's files at every restore, so a
+/// record far larger is none of Oryn's, and would hold up the launch for seconds, or for minutes.
+constexpr qint64 largestRecord = 1 << 20;
 
 QString resourcesOf(const QString &app)
 {
@@ -144,10 +144,15 @@ bool isLike(const QString &item, const QString &other)
     return type != fs::file_type::regular || isCopyOf(item, other);
 }
 
-/// Whether a relative path of plain names leaves the resources through a linked folder.
-bool leadsOut(const QString &path, const QString &resources)
+/// Where the resources really are, with a slash at the end.
+QString insideOf(const QString &resources)
 {
-    const QString inside = QFileInfo(resources).canonicalFilePath() + '/';
+    return QFileInfo(resources).canonicalFilePath() + '/';
+}
+
+/// Whether a relative path of plain names leaves the resources through a linked folder.
+bool leadsOut(const QString &path, const QString &resources, const QString &inside)
+{
     return std::ranges::any_of(parentsOf(path), [&](const QString &parent) {
         const QFileInfo folder(resources + '/' + parent);
         return folder.isSymLink() && !(folder.canonicalFilePath() + '/').startsWith(inside);
@@ -158,7 +163,7 @@ bool leadsOut(const QString &path, const QString &resources)
 QString targetOf(const QString &path, const QString &resources)
 {
     const QString target = Files::join(resources, path);
-    if (leadsOut(path, resources))
+    if (leadsOut(path, resources, insideOf(resources)))
         throw Error(u"Refused the mod \"%1\": its folder leads out of the Roblox app."_s.arg(path));
     return target;
 }
@@ -168,8 +173,9 @@ QString targetOf(const QString &path, const QString &resources)
 QStringList takeOutLeadingOut(QStringList &paths, const QString &resources)
 {
     QStringList out;
+    const QString inside = insideOf(resources);
     paths.removeIf([&](const QString &path) {
-        if (!leadsOut(path, resources))
+        if (!leadsOut(path, resources, inside))
             return false;
         Log::data.error(u"Left %1 as it is: its folder leads out of the Roblox app"_s.arg(path));
         out << path;
@@ -307,8 +313,9 @@ ModEvidence ModOverlay::evidenceFor(const ModManifest &manifest, const QString &
     ModEvidence evidence{.sameVersion = version == manifest.robloxVersion};
     if (isThere(backups()))
         evidence.backedUp = backedUpBesides({});
+    const QString inside = insideOf(resources);
     for (const QString &mod : availableMods()) {
-        if (!leadsOut(mod, resources) && isCopyOf(Files::join(resources, mod), Files::join(modsFolder(), mod)))
+        if (!leadsOut(mod, resources, inside) && isCopyOf(Files::join(resources, mod), Files::join(modsFolder(), mod)))
             evidence.copiesInApp << mod;
     }
     return evidence;
@@ -325,7 +332,7 @@ QStringList ModOverlay::undo(const ModManifest &manifest, const QString &resourc
     for (auto entry = manifest.files.rbegin(); entry != manifest.files.rend(); ++entry) {
         if (leftOut.contains(entry->path))
             continue;
-        const QString target = targetOf(entry->path, resources);
+        const QString target = Files::join(resources, entry->path);
         Files::remove(aside(target));
         if (entry->hadOriginal) {
             const QString backup = Files::join(backups(), entry->path);

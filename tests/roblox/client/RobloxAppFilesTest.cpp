@@ -399,7 +399,7 @@ private slots:
             [](QByteArray record) { return record.replace("content/sounds/", "content/soun\\u0000ds/"); });
         // Whole, but far larger than any record of Oryn's.
         QTest::newRow("too large") << Damage(
-            [](const QByteArray &record) { return record + QByteArray(4 << 20, ' '); });
+            [](const QByteArray &record) { return record + QByteArray(1 << 20, ' '); });
     }
 
     /// The mods' copies in the app then have nothing that tells of them but their contents, and the backups.
