@@ -9,7 +9,8 @@
 /// Whichever step fails, `restore` can still bring back the app as it was: an item is backed up, then recorded, and
 /// only then replaced, and the backups go only after all of them are back in the app. Each copy, into the app or into
 /// the backups, is made beside its place and renamed into it, so that even a killed process leaves no item half
-/// written.
+/// written. The record is followed only where the app's files, the mods and the backups agree with it; otherwise it is
+/// set aside, and the contents alone tell what to take off.
 class ModOverlay {
 public:
     explicit ModOverlay(RobloxPaths paths);
