@@ -25,6 +25,12 @@ void addMods(RobloxAppRig &rig)
         writeFile(rig.app.mods.folder() + '/' + mod, "mod");
 }
 
+/// The app's own files where the mods go, by their paths.
+QMap<QString, QByteArray> ownFiles(const RobloxAppRig &rig)
+{
+    return {{ouch, contentOf(rig.resource(ouch))}, {cursor, contentOf(rig.resource(cursor))}};
+}
+
 QString support(const RobloxAppRig &rig, const QString &path)
 {
     return rig.paths.support() + '/' + path;
@@ -408,8 +414,7 @@ private slots:
         QFETCH(std::function<QByteArray(QByteArray)>, damage);
         RobloxAppRig rig;
         addMods(rig);
-        const QMap<QString, QByteArray> own{{ouch, contentOf(rig.resource(ouch))},
-                                            {cursor, contentOf(rig.resource(cursor))}};
+        const auto own = ownFiles(rig);
         const auto original = rig.appContents();
         const QString record = support(rig, "mods-applied.json");
 
@@ -524,8 +529,7 @@ private slots:
         QFETCH(std::function<void(RobloxAppRig &, const QString &)>, lie);
         RobloxAppRig rig;
         addMods(rig);
-        const QMap<QString, QByteArray> own{{ouch, contentOf(rig.resource(ouch))},
-                                            {cursor, contentOf(rig.resource(cursor))}};
+        const auto own = ownFiles(rig);
         const auto original = rig.appContents();
         const QString record = support(rig, "mods-applied.json");
         QCOMPARE(awaited(rig.app.mods.apply({})), 3);
