@@ -9,10 +9,11 @@
 
 using namespace Qt::StringLiterals;
 
-DataFile::DataFile(QString path, Style style, SaveFailures *failures)
+DataFile::DataFile(QString path, Style style, SaveFailures *failures, qint64 largest)
     : m_path(std::move(path))
     , m_style(style)
     , m_failures(failures)
+    , m_largest(largest)
 {
 }
 
@@ -35,7 +36,7 @@ void DataFile::read(const std::function<void(const StrictJson &)> &decode)
         m_folders = Files::folderIds(QFileInfo(m_path).path());
     m_holdsUnreadableData = false;
     try {
-        if (const auto bytes = Files::read(m_path))
+        if (const auto bytes = Files::read(m_path, m_largest))
             decode(StrictJson::parse(*bytes));
     } catch (const Error &error) {
         const auto keptAs = quarantine();

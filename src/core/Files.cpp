@@ -111,7 +111,7 @@ FileError::FileError(const QString &action, const QString &path, std::error_code
 {
 }
 
-std::optional<QByteArray> Files::read(const QString &path)
+std::optional<QByteArray> Files::read(const QString &path, qint64 largest)
 {
     errno = 0;
     // Without waiting, since opening a pipe waits for a writer.
@@ -127,10 +127,20 @@ std::optional<QByteArray> Files::read(const QString &path)
     if (::fstat(handle, &status) != 0)
         throw FileError("read", path, lastError());
     refuseUnlessFile("read", path, status);
-    QByteArray bytes = file.readAll();
+    if (status.st_size > largest)
+        throw Error(largerThan(largest));
+    // The file may grow while it is read.
+    QByteArray bytes = largest < std::numeric_limits<qint64>::max() ? file.read(largest + 1) : file.readAll();
     if (file.error() != QFile::NoError)
         throw FileError("read", path, lastError());
+    if (bytes.size() > largest)
+        throw Error(largerThan(largest));
     return bytes;
+}
+
+QString Files::largerThan(qint64 largest)
+{
+    return u"it is larger than %1 MiB"_s.arg(largest >> 20);
 }
 
 void Files::replace(const QString &path, const QByteArray &bytes, NewFile newFile)

@@ -3,14 +3,19 @@
 #include "core/Error.h"
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <system_error>
 
 /// Whole files and safe paths. Whatever fails throws `Error` with a text for the user.
 namespace Files {
 
-/// Nothing when there is no such file; a file that is there and can't be read is a failure.
-std::optional<QByteArray> read(const QString &path);
+/// Nothing when there is no such file; a file that is there and can't be read is a failure. So is one larger than
+/// `largest` bytes, which is told from its size and never read, since reading it could take all the memory there is.
+std::optional<QByteArray> read(const QString &path, qint64 largest = std::numeric_limits<qint64>::max());
+
+/// "it is larger than 16 MiB", for a limit of whole mebibytes.
+QString largerThan(qint64 largest);
 
 /// Who may read a file that `replace` creates: whoever the umask lets, or its owner alone, as for a secret.
 enum class NewFile { Shared, Private };

@@ -5,6 +5,7 @@
 #include "core/Stored.h"
 #include "support/Scratch.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -36,6 +37,18 @@ public:
 private:
     rlimit m_usual{};
 };
+
+/// The most memory that the process has held since the last call, in kB: the system's high-water mark, lowered to
+/// what the process holds now at each call.
+qint64 peakMemorySinceLastAsked()
+{
+    const QByteArray status = contentOf("/proc/self/status");
+    const auto peak = QRegularExpression(R"(VmHWM:\s*(\d+))").match(QString::fromLatin1(status));
+    if (!peak.hasMatch() || !Files::exists("/proc/self/clear_refs"))
+        qFatal("The system tells no memory figures.");
+    Files::write("/proc/self/clear_refs", "5");
+    return peak.captured(1).toLongLong();
+}
 
 } // namespace
 
@@ -73,6 +86,51 @@ private slots:
         QCOMPARE(files.values(), (QList{bytes, bytes}));
         QVERIFY(files.firstKey().contains(QRegularExpression(R"(^dates\.unreadable-\d+(-2)?\.json$)")));
         QVERIFY(messagesIn(log).first().startsWith("dates.json unreadable ("));
+    }
+
+    void aFilePastItsLimitIsKeptAsideUnread_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("sparse");
+        const qint64 largest = DataFile::usualLargest;
+        QTest::newRow("as large as allowed") << largest << false;
+        QTest::newRow("a byte too large") << largest + 1 << false;
+        QTest::newRow("4 GB, sparse") << (4LL << 30) << true;
+    }
+
+    /// Reading such a file whole could take all the memory there is, and long before that hold up the start.
+    void aFilePastItsLimitIsKeptAsideUnread()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, sparse);
+        const LogStore log;
+        const QTemporaryDir folder;
+        DataFile file(folder.filePath("list.json"));
+        // Valid JSON of that size: the list, then spaces, or zeros where the file has no data.
+        const QByteArray list = R"(["kept"])";
+        writeFile(file.path(), sparse ? list : list + QByteArray(size - list.size(), ' '));
+        QVERIFY(QFile::resize(file.path(), size));
+        const bool fits = size <= file.largest();
+
+        peakMemorySinceLastAsked();
+        const qint64 before = peakMemorySinceLastAsked();
+        QElapsedTimer timer;
+        timer.start();
+        const QStringList loaded = file.loadList(&StrictJson::text);
+        const qint64 took = timer.elapsed();
+        const qint64 grew = peakMemorySinceLastAsked() - before;
+
+        QCOMPARE(loaded, fits ? QStringList{"kept"} : QStringList());
+        if (fits) {
+            QCOMPARE(messagesIn(log), QStringList());
+            return;
+        }
+        QVERIFY2(grew < 1024, qPrintable(u"%1 kB"_s.arg(grew)));
+        QVERIFY2(took < 1000, qPrintable(u"%1 ms"_s.arg(took)));
+        const QStringList names = QDir(folder.path()).entryList(QDir::Files);
+        QCOMPARE(names.size(), 1);
+        QCOMPARE(QFileInfo(folder.filePath(names[0])).size(), size);
+        QCOMPARE(messagesIn(log), QStringList{"list.json unreadable (it is larger than 16 MiB); kept as " + names[0]});
     }
 
     void aFileThatCantBeMovedAsideIsNeverOverwritten()
