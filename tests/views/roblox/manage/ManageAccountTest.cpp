@@ -148,6 +148,23 @@ private slots:
         QCOMPARE(rig.roblox.user(nova).friends, friends);
     }
 
+    void theSheetOpenedByTheKeyboardStartsAtItsFirstControl()
+    {
+        Rig rig;
+        rig.oryn.open("__accounts");
+        rig.oryn.tabTo({"accountMenu", "Nova"});
+        rig.oryn.press(Qt::Key_Return);
+        QVERIFY(rig.oryn.sees("Manage…"));
+        rig.oryn.press(Qt::Key_Down);
+        rig.oryn.press(Qt::Key_Return);
+        QVERIFY(rig.oryn.sees("Done"));
+        rig.oryn.settle();
+        const QQuickItem *focused = rig.oryn.window().activeFocusItem();
+        QVERIFY(focused);
+        QCOMPARE(focused->property("text").toString(), "Profile");
+        QVERIFY(focused->property("visualFocus").toBool());
+    }
+
     void aRunOutlivesItsTabAndTheSheet()
     {
         Rig rig;

@@ -133,6 +133,26 @@ private slots:
         QVERIFY(!beneath->property("account").value<AccountEntry>().selected);
     }
 
+    void theKeyboardAloneSignsIn()
+    {
+        World world;
+        OrynWindow oryn(world);
+        oryn.open("__accounts");
+        oryn.tabTo("Add account");
+        oryn.press(Qt::Key_Return);
+        QVERIFY(oryn.sees("Search games"));
+        oryn.type("rob\n");
+        QVERIFY(oryn.sees("Add Roblox account"));
+        // The page's field has the keys, as its page asks.
+        QVERIFY(eventually([&] {
+            return inPage(oryn, "document.hasFocus() && document.activeElement === document.querySelector('input')")
+                .toBool();
+        }));
+        oryn.type("zed\n");
+        QVERIFY(eventually([&] { return world.services().accounts.accounts().size() == 1; }));
+        QCOMPARE(world.services().accounts.accounts().first().username, "zed");
+    }
+
     void theEmptyCardOfTheAccountsTabSignsIn()
     {
         World world;
