@@ -28,6 +28,9 @@ public:
     /// service can't say, the account comes back as it was.
     virtual Task<Account> refresh(Account account, QByteArray secret, CancelToken cancel) = 0;
 
+    /// Whether the account has a session that a refresh can check, which a player who only plays offline has not.
+    virtual bool hasSession(const Account &) const { return true; }
+
     /// The name of the sheet that manages one account, where the game has one.
     virtual std::optional<QString> manageView() const { return std::nullopt; }
 };

@@ -199,11 +199,11 @@ void AccountStore::markUsed(const QUuid &id)
     edit(id, [&](Account &account) { account.lastUsedAt = m_clock.now(); });
 }
 
-void AccountStore::move(const QUuid &id, int offset)
+std::optional<std::pair<qsizetype, qsizetype>> AccountStore::swap(const QUuid &id, int offset) const
 {
     const auto moved = account(id);
     if (!moved)
-        return;
+        return std::nullopt;
     QList<qsizetype> places;
     for (qsizetype index = 0; index < m_accounts.size(); ++index) {
         if (m_accounts[index].gameId == moved->gameId)
@@ -212,10 +212,23 @@ void AccountStore::move(const QUuid &id, int offset)
     const qsizetype from = m_accounts.indexOf(*moved);
     const qsizetype target = places.indexOf(from) + offset;
     if (target < 0 || target >= places.size())
+        return std::nullopt;
+    return std::pair(from, places[target]);
+}
+
+void AccountStore::move(const QUuid &id, int offset)
+{
+    const auto places = swap(id, offset);
+    if (!places)
         return;
     QList<Account> accounts = m_accounts;
-    accounts.swapItemsAt(from, places[target]);
+    accounts.swapItemsAt(places->first, places->second);
     save(accounts);
+}
+
+bool AccountStore::canMove(const QUuid &id, int offset) const
+{
+    return swap(id, offset).has_value();
 }
 
 void AccountStore::remove(const QUuid &removed)

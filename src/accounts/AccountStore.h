@@ -50,6 +50,8 @@ public:
     void markUsed(const QUuid &id);
     /// Swaps the account with the one `offset` places away in its game's stored order.
     void move(const QUuid &id, int offset);
+    /// Whether there is an account `offset` places away to swap with.
+    bool canMove(const QUuid &id, int offset) const;
     /// A removal whose file couldn't be written is reported and taken back.
     void remove(const QUuid &id);
 
@@ -81,6 +83,8 @@ private:
     Task<Account> runAdd(Account account, QByteArray secret);
     Task<> runRefresh(QUuid id);
     void edit(const QUuid &id, const std::function<void(Account &)> &change);
+    /// The indexes in the list of the account and of the one `offset` places away in its game's stored order.
+    std::optional<std::pair<qsizetype, qsizetype>> swap(const QUuid &id, int offset) const;
     /// Publishes the list also when it couldn't be written: the failure is reported, and the next save writes it.
     void save(QList<Account> accounts);
     /// Publishes only a list that was written.

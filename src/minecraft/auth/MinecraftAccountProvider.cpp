@@ -52,6 +52,11 @@ Account MinecraftAccountProvider::account(const MCSession &session) const
     return account;
 }
 
+bool MinecraftAccountProvider::hasSession(const Account &account) const
+{
+    return !account.userId.startsWith("offline:");
+}
+
 Task<Account> MinecraftAccountProvider::refresh(Account account, QByteArray secret, CancelToken cancel)
 {
     const auto stored = MCSession::fromSecret(secret);

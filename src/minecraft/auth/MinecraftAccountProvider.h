@@ -13,6 +13,7 @@ public:
     QColor accent() const override;
     QString signInView() const override;
     Task<Account> refresh(Account account, QByteArray secret, CancelToken cancel) override;
+    bool hasSession(const Account &account) const override;
 
     /// A new record for the session's player.
     Account account(const MCSession &session) const;

@@ -30,17 +30,18 @@ MenuButton {
             onTriggered: root.dialogs.rename(root.account)
         }
         MenuEntry {
+            shown: root.account.hasSession
             text: "Check session"
             onTriggered: root.dialogs.actions.checkSession(root.account.accountId)
         }
-        MenuDivider { shown: root.canReorder }
+        MenuDivider { shown: root.canReorder && (root.account.canMoveUp || root.account.canMoveDown) }
         MenuEntry {
-            shown: root.canReorder
+            shown: root.canReorder && root.account.canMoveUp
             text: "Move up"
             onTriggered: root.dialogs.actions.move(root.account.accountId, -1)
         }
         MenuEntry {
-            shown: root.canReorder
+            shown: root.canReorder && root.account.canMoveDown
             text: "Move down"
             onTriggered: root.dialogs.actions.move(root.account.accountId, 1)
         }

@@ -33,5 +33,8 @@ AccountEntry AccountEntry::of(const Account &account, const AccountStore &store,
             .isMain = store.isMain(account),
             .valid = account.status == Account::Status::Valid,
             .expired = account.status == Account::Status::Expired,
-            .refreshing = store.refreshing().contains(account.id)};
+            .refreshing = store.refreshing().contains(account.id),
+            .hasSession = !provider || provider->hasSession(account),
+            .canMoveUp = store.canMove(account.id, -1),
+            .canMoveDown = store.canMove(account.id, 1)};
 }

@@ -23,6 +23,9 @@ struct AccountEntry {
     Q_PROPERTY(bool valid MEMBER valid)
     Q_PROPERTY(bool expired MEMBER expired)
     Q_PROPERTY(bool refreshing MEMBER refreshing)
+    Q_PROPERTY(bool hasSession MEMBER hasSession)
+    Q_PROPERTY(bool canMoveUp MEMBER canMoveUp)
+    Q_PROPERTY(bool canMoveDown MEMBER canMoveDown)
     Q_PROPERTY(bool selected MEMBER selected)
 
 public:
@@ -47,5 +50,10 @@ public:
     bool valid = false;
     bool expired = false;
     bool refreshing = false;
+    /// Whether there is a session to check.
+    bool hasSession = false;
+    /// In the game's stored order, the one that Move up and Move down change.
+    bool canMoveUp = false;
+    bool canMoveDown = false;
     bool selected = false;
 };

@@ -11,6 +11,8 @@ FocusPopup {
     height: Math.min(contentHeight + topPadding + bottomPadding, (parent?.height ?? 0) - 32)
     modal: true
     closePolicy: T.Popup.CloseOnEscape
+    // The keyboard that opened it goes on from its first control.
+    onOpened: if (Input.keyboard) TabOrder.focusFirst(contentItem)
 
     background: PopupSurface {
         radius: 16

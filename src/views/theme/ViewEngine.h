@@ -1,10 +1,12 @@
 #pragma once
 
 #include "views/theme/ImageLoader.h"
+#include "views/theme/RestingPointer.h"
 
 #include <QQmlEngine>
 
-/// A QML engine that finds Oryn's modules and loads the pictures of its `RemoteImage`s.
+/// A QML engine that finds Oryn's modules and loads the pictures of its `RemoteImage`s. While it lives, a pointer at
+/// rest presses only what it pressed before (`RestingPointer`).
 class ViewEngine : public QQmlEngine {
     Q_OBJECT
 
@@ -19,4 +21,5 @@ public:
 
 private:
     ImageLoader m_images;
+    RestingPointer m_restingPointer;
 };

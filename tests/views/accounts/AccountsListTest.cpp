@@ -94,7 +94,10 @@ private slots:
         rig.add("roblox", "bob");
         const Account cy = rig.add("roblox", "cy");
         rig.show("roblox");
-        QCOMPARE(rig.menuOf("cy"), "Manage…, Set as main, Rename…, Check session, Move up, Move down, Remove…");
+        // Each moves only where it can.
+        QCOMPARE(rig.menuOf("ada"), "Manage…, Set as main, Rename…, Check session, Move down, Remove…");
+        QCOMPARE(rig.menuOf("bob"), "Manage…, Set as main, Rename…, Check session, Move up, Move down, Remove…");
+        QCOMPARE(rig.menuOf("cy"), "Manage…, Set as main, Rename…, Check session, Move up, Remove…");
 
         rig.choose("cy", "Move up");
         QVERIFY(rig.lists("ada cy bob"));
@@ -132,7 +135,7 @@ private slots:
         rig.show("minecraft");
         QVERIFY(rig.ui.sees("@steve · used 2 hours ago") && rig.ui.sees("@alex") && rig.ui.sees("UNCHECKED"));
         QVERIFY(rig.ui.lacks("Select all"));
-        QCOMPARE(rig.menuOf("alex"), "Set as main, Rename…, Check session, Move up, Move down, Remove…");
+        QCOMPARE(rig.menuOf("alex"), "Set as main, Rename…, Check session, Move up, Remove…");
 
         rig.choose("alex", "Check session");
         QVERIFY(rig.ui.sees("checkingSession"));

@@ -52,7 +52,7 @@ private slots:
             QVERIFY2(rig.lists(listed), qPrintable(click));
         }
         QVERIFY(rig.ui.sees("2 accounts · main: bob") && rig.ui.lacks("GAME"));
-        QVERIFY(rig.menuOf("zoe").contains("Move up"));
+        QVERIFY(rig.menuOf("zoe").contains("Move down"));
 
         rig.ui.fill("Search accounts", "de");
         QVERIFY(rig.ui.sees("No accounts match “de”.") && rig.ui.lacks("addFirstAccount"));

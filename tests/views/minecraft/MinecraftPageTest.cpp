@@ -70,6 +70,11 @@ private slots:
             oryn.click("Add offline account");
             QVERIFY(oryn.sees(name + " (offline)"));
         }
+        // An offline player has no session to check, and the last can only move up.
+        oryn.click({"accountMenu", "Pebble (offline)"});
+        QVERIFY(oryn.sees("Move up"));
+        QVERIFY(!oryn.find("Check session") && !oryn.find("Move down"));
+        oryn.press(Qt::Key_Escape);
         oryn.click("Instances");
         oryn.click("playAs");
         oryn.click("Pebble (offline)");

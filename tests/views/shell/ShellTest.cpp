@@ -174,6 +174,31 @@ private slots:
         QVERIFY(oryn.sees("More games soon"));
     }
 
+    void aPageOpenedByTheKeyboardStartsAtItsFirstControl_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("Roblox's card") << "Get Roblox" << "Install";
+        QTest::newRow("Minecraft's card") << "Get Minecraft" << "No account";
+        QTest::newRow("No Man's Sky's card") << "Get No Man's Sky" << "Get on Steam";
+    }
+
+    void aPageOpenedByTheKeyboardStartsAtItsFirstControl()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, first);
+        World world;
+        OrynWindow oryn(world);
+        oryn.tabTo(opener);
+        oryn.press(Qt::Key_Return);
+        QVERIFY(oryn.lacks("More games soon"));
+        oryn.settle();
+        const QQuickItem *focused = oryn.window().activeFocusItem();
+        QVERIFY(focused);
+        QCOMPARE(focused->property("text").toString(), first);
+        QVERIFY(focused->property("visualFocus").toBool());
+    }
+
     void theDiscordSwitchShowsItsStatusOnlyWhileOn()
     {
         World world;

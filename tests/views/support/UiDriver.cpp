@@ -4,8 +4,10 @@
 #include "views/theme/ViewRegistry.h"
 
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -203,21 +205,41 @@ void UiDriver::rightClick(const Target &target, Place place)
         QTest::mouseClick(m_window, Qt::RightButton, {}, *point);
 }
 
-void UiDriver::doubleClick(const Target &target, Place place)
+void UiDriver::doubleClick(const Target &target, const std::function<bool()> &between, Place place)
 {
-    const auto point = aim(target, true, place);
-    if (!point)
-        return;
-    const QPointF global = m_window->mapToGlobal(QPointF(*point));
+    if (const auto point = aim(target, true, place))
+        pressTwice(*point, between, doubleClickGapMs);
+}
+
+void UiDriver::clickTwice(const Target &target, const std::function<bool()> &between, Place place)
+{
+    if (const auto point = aim(target, true, place))
+        clickTwice(*point, between);
+}
+
+void UiDriver::clickTwice(QPoint point, const std::function<bool()> &between)
+{
+    pressTwice(point, between, QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1);
+}
+
+void UiDriver::pressTwice(QPoint point, const std::function<bool()> &between, int gapMs)
+{
+    moveTo(point);
+    const QPointF global = m_window->mapToGlobal(QPointF(point));
     const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons, ulong after) {
         QTest::lastMouseTimestamp += after;
-        qt_handleMouseEvent(m_window, *point, global, buttons, Qt::LeftButton, type, {}, QTest::lastMouseTimestamp);
+        qt_handleMouseEvent(m_window, point, global, buttons, Qt::LeftButton, type, {}, QTest::lastMouseTimestamp);
     };
     send(QEvent::MouseButtonPress, Qt::LeftButton, 1);
     send(QEvent::MouseButtonRelease, Qt::NoButton, 1);
     QTest::qWait(doubleClickGapMs);
-    // Within the interval, by the events' own times, so that the window takes the second press for a double click.
-    send(QEvent::MouseButtonPress, Qt::LeftButton, doubleClickGapMs);
+    if (between) {
+        if (!waitFor(between, "what the first click started"))
+            fail("The first click of the double click didn't do what was awaited");
+        settle();
+    }
+    // By the events' own times, so that the window takes the second press for a double click or not.
+    send(QEvent::MouseButtonPress, Qt::LeftButton, gapMs);
     send(QEvent::MouseButtonRelease, Qt::NoButton, 1);
     QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
     QCoreApplication::processEvents();
@@ -226,7 +248,15 @@ void UiDriver::doubleClick(const Target &target, Place place)
 void UiDriver::hover(const Target &target, Place place)
 {
     if (const auto point = aim(target, false, place))
-        QTest::mouseMove(m_window, *point);
+        moveTo(*point);
+}
+
+void UiDriver::moveTo(QPoint point)
+{
+    if (m_pointer == point)
+        QTest::mouseMove(m_window, point + QPoint(point.x() > 0 ? -1 : 1, 0));
+    QTest::mouseMove(m_window, point);
+    m_pointer = point;
 }
 
 void UiDriver::fill(const Target &target, const QString &text, Place place)
@@ -308,7 +338,7 @@ std::optional<QPoint> UiDriver::aim(const Target &target, bool usable, Place pla
         scrollIntoView(item);
         const QPointF before = item ? centreIn(item, nullptr) : QPointF();
         if (usable && m_window->contentItem()->contains(before))
-            QTest::mouseMove(m_window, before.toPoint());
+            moveTo(before.toPoint());
         settle();
         finishLayouts(*m_window);
         if (!item || !item->isVisible() || centreIn(item, nullptr) != before)

@@ -47,7 +47,14 @@ public:
     void clickBeforeAFrame(const Target &target, const std::function<bool()> &condition,
                            Place place = Place::current());
     void rightClick(const Target &target, Place place = Place::current());
-    void doubleClick(const Target &target, Place place = Place::current());
+    /// The second press comes within the interval of a double click by its time, and once `between` holds, as when
+    /// what the first click started is done before the hand presses again.
+    void doubleClick(const Target &target, const std::function<bool()> &between = {}, Place place = Place::current());
+    /// Clicks twice without moving, the second time once `between` holds and just after the interval of a double
+    /// click: a double click of a hand slower than the system's setting, which the window takes for two clicks.
+    void clickTwice(const Target &target, const std::function<bool()> &between, Place place = Place::current());
+    /// At a point of the window, as on a web page.
+    void clickTwice(QPoint point, const std::function<bool()> &between);
     void hover(const Target &target, Place place = Place::current());
     /// Clicks a field and replaces its text.
     void fill(const Target &target, const QString &text, Place place = Place::current());
@@ -66,8 +73,12 @@ private:
     bool waitFor(const std::function<bool()> &condition, const QString &what);
     QQuickItem *require(const Target &target, bool usable, Place place);
     std::optional<QPoint> aim(const Target &target, bool usable, Place place);
+    /// A hand that goes to the next control moves, even where that control lies where the last one did.
+    void moveTo(QPoint point);
+    void pressTwice(QPoint point, const std::function<bool()> &between, int gapMs);
 
     QPointer<QQuickWindow> m_window;
+    std::optional<QPoint> m_pointer;
     std::unique_ptr<QQuickWindow> m_ownWindow;
     std::unique_ptr<QObject> m_page;
 };

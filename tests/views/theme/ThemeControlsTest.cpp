@@ -94,6 +94,41 @@ private slots:
         QCOMPARE(page.log(), "1;Slow;0;Slow;true;v501;");
     }
 
+    void aPointerAtRestPressesOnlyWhatItPressedBefore()
+    {
+        Page page(R"(
+            Repeater {
+                model: ListModel {
+                    id: names
+                    Component.onCompleted: { for (let i = 0; i < 40; ++i) append({name: "A" + i}) }
+                }
+                PillButton { required property string name; required property int index
+                             text: name; onClicked: { page.note(name); names.remove(index) } }
+            }
+        )");
+        QQuickWindow &window = page.ui.window();
+        const auto gone = [&](const char *name) { return [&page, name] { return !page.ui.find(name); }; };
+
+        // A1 comes up under the pointer, and doesn't take the second press.
+        page.ui.clickTwice("A0", gone("A0"));
+        QVERIFY(page.ui.sees("A1"));
+        QCOMPARE(page.log(), "A0;");
+
+        // A key or the wheel is the hand's own doing, and what it then finds under the pointer is what it means.
+        page.ui.clickTwice("A1", [&] {
+            page.ui.press(Qt::Key_Shift);
+            return !page.ui.find("A1");
+        });
+        QCOMPARE(page.log(), "A0;A1;A2;");
+        page.ui.clickTwice("A3", [&] {
+            const QPointF at(20, 20);
+            QWheelEvent wheel(at, window.mapToGlobal(at), {}, {0, -240}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&window, &wheel);
+            return !page.ui.find("A3");
+        });
+        QCOMPARE(page.log().count(';'), 5);
+    }
+
     void menusSkipHiddenEntriesAndOpenSubmenus()
     {
         Page page(R"(

@@ -107,6 +107,64 @@ private slots:
         QCOMPARE(rig.roblox.user(nova).friends, QList<qint64>{2});
     }
 
+    void aDoubleClickActsOnTheRowWhereItBegan_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("slowHand");
+        QTest::addColumn<QString>("done");
+        QTest::addColumn<QList<qint64>>("friends");
+        QTest::newRow("Accept") << "Accept" << false << "Accepted 1 of 1." << QList<qint64>{11};
+        QTest::newRow("Accept, slow") << "Accept" << true << "Accepted 1 of 1." << QList<qint64>{11};
+        QTest::newRow("Ignore, slow") << "Ignore" << true << "Ignored @rook." << QList<qint64>{};
+    }
+
+    void aDoubleClickActsOnTheRowWhereItBegan()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, slowHand);
+        QFETCH(QString, done);
+        QFETCH(QList<qint64>, friends);
+        Rig rig;
+        // The newest first: Rook above Marlo.
+        rig.addRequest(12, "Marlo");
+        rig.addRequest(11, "Rook");
+        rig.open("Requests");
+        QVERIFY(rig.oryn.sees("Marlo"));
+
+        // Rook's row goes before the second press, and Marlo's button comes up under the pointer.
+        const auto rooksRowWent = [&] { return !rig.oryn.find("Rook"); };
+        if (slowHand)
+            rig.oryn.clickTwice({button, "Rook"}, rooksRowWent);
+        else
+            rig.oryn.doubleClick({button, "Rook"}, rooksRowWent);
+        QVERIFY(rig.oryn.sees(done));
+        // A run that the second press started would keep the tab busy until its end.
+        QVERIFY(eventually([&] {
+            const QQuickItem *marlos = rig.oryn.find({button, "Marlo"});
+            return !marlos || marlos->isEnabled();
+        }));
+        QVERIFY(rig.oryn.sees("Friend requests · 1"));
+        QCOMPARE(rig.roblox.user(nova).requests.size(), 1);
+        QCOMPARE(rig.roblox.user(nova).friends, friends);
+    }
+
+    void theSheetOpenedByTheKeyboardStartsAtItsFirstControl()
+    {
+        Rig rig;
+        rig.oryn.open("__accounts");
+        rig.oryn.tabTo({"accountMenu", "Nova"});
+        rig.oryn.press(Qt::Key_Return);
+        QVERIFY(rig.oryn.sees("Manage…"));
+        rig.oryn.press(Qt::Key_Down);
+        rig.oryn.press(Qt::Key_Return);
+        QVERIFY(rig.oryn.sees("Done"));
+        rig.oryn.settle();
+        const QQuickItem *focused = rig.oryn.window().activeFocusItem();
+        QVERIFY(focused);
+        QCOMPARE(focused->property("text").toString(), "Profile");
+        QVERIFY(focused->property("visualFocus").toBool());
+    }
+
     void aRunOutlivesItsTabAndTheSheet()
     {
         Rig rig;

@@ -2,9 +2,12 @@
 #include "platform/System.h"
 #include "support/Await.h"
 #include "support/Scratch.h"
+#include "views/accounts/AccountEntry.h"
+#include "views/theme/RestingPointer.h"
 #include "views/window/OrynWindow.h"
 
 #include <QGuiApplication>
+#include <QJSEngine>
 #include <QOpenGLContext>
 
 /// The whole way from the accounts page, through the real web engine, into the real keyring.
@@ -17,6 +20,32 @@ class RobloxAddAccountTest : public QObject {
     {
         oryn.click("Add account");
         oryn.click({"Roblox", "Pick the game this account is for."});
+    }
+
+    /// Runs a script in the sign-in sheet's page once it has loaded, and yields what the script yields.
+    static QVariant inPage(OrynWindow &oryn, const QString &script)
+    {
+        QObject *view = nullptr;
+        if (!eventually([&] { return (view = webView(oryn)); }))
+            return {};
+        QJSEngine &engine = *qmlEngine(view);
+        QJSValue answer = engine.newObject();
+        const QJSValue ask = engine.evaluate(
+            "(function(view, script, answer) { view.runJavaScript(script, result => { answer.result = result }) })");
+        const auto loaded = [&] {
+            ask.call(
+                {engine.newQObject(view), "document.querySelector('form') ? (" + script + ") : undefined", answer});
+            return eventually([&] { return answer.hasOwnProperty("result"); })
+                && !answer.property("result").isUndefined();
+        };
+        return eventually(loaded) ? answer.property("result").toVariant() : QVariant();
+    }
+
+    static QObject *webView(OrynWindow &oryn)
+    {
+        QQuickItem *page = oryn.find("loginPage");
+        const QList<QQuickItem *> views = page ? page->childItems() : QList<QQuickItem *>();
+        return views.isEmpty() ? nullptr : views.first();
     }
 
     static qint64 userBehindSecret(World &world, const Account &account)
@@ -71,6 +100,57 @@ private slots:
         QCOMPARE(store.accounts().first().alias, "My main");
         QCOMPARE(userBehindSecret(world, added), userId);
         QVERIFY(!site.requests("/login").first().headers.contains("cookie"));
+    }
+
+    void aDoubleClickOnLogInTicksNobodyBeneath()
+    {
+        World world;
+        for (qint64 user = 1; user <= 8; ++user)
+            world.addRobloxAccount(user, "Crew " + QString::number(user));
+        OrynWindow oryn(world);
+        oryn.open("roblox");
+        oryn.click("Accounts");
+        oryn.click("Add account");
+        QVERIFY(oryn.sees("Add Roblox account"));
+        QVERIFY(inPage(oryn, "document.querySelector('input').value = 'zed'").isValid());
+        const QVariantList box =
+            inPage(oryn, "(box => [box.x, box.y, box.width, box.height])(document.querySelector('button')"
+                         ".getBoundingClientRect())")
+                .toList();
+        QCOMPARE(box.size(), 4);
+        const auto *view = qobject_cast<QQuickItem *>(webView(oryn));
+        const QPoint logIn =
+            view->mapToScene({box[0].toReal() + box[2].toReal() / 2, box[1].toReal() + box[3].toReal() / 2}).toPoint();
+
+        // The sheet closes after the first click, and the second comes down on the list.
+        oryn.clickTwice(logIn, [&] { return !oryn.find("Add Roblox account"); });
+        QVERIFY(eventually([&] { return world.services().accounts.accounts().size() == 9; }));
+        const QQuickItem *beneath = RestingPointer::pressedAt(oryn.window().contentItem(), logIn);
+        QVERIFY(beneath);
+        const auto crew = beneath->property("account").value<AccountEntry>();
+        QVERIFY2(crew.title.startsWith("Crew "), qPrintable(crew.title));
+        oryn.settle();
+        QVERIFY(!beneath->property("account").value<AccountEntry>().selected);
+    }
+
+    void theKeyboardAloneSignsIn()
+    {
+        World world;
+        OrynWindow oryn(world);
+        oryn.open("__accounts");
+        oryn.tabTo("Add account");
+        oryn.press(Qt::Key_Return);
+        QVERIFY(oryn.sees("Search games"));
+        oryn.type("rob\n");
+        QVERIFY(oryn.sees("Add Roblox account"));
+        // The page's field has the keys, as its page asks.
+        QVERIFY(eventually([&] {
+            return inPage(oryn, "document.hasFocus() && document.activeElement === document.querySelector('input')")
+                .toBool();
+        }));
+        oryn.type("zed\n");
+        QVERIFY(eventually([&] { return world.services().accounts.accounts().size() == 1; }));
+        QCOMPARE(world.services().accounts.accounts().first().username, "zed");
     }
 
     void theEmptyCardOfTheAccountsTabSignsIn()
