@@ -13,11 +13,13 @@ ColumnLayout {
 
     visible: text !== ""
     spacing: 10
+    // As wide as it is given, so that what it holds is centred.
+    Layout.maximumWidth: Infinity
 
     WarningLine {
         id: label
         Layout.alignment: Qt.AlignHCenter
-        Layout.maximumWidth: parent ? parent.width : implicitWidth
+        Layout.fillWidth: false
     }
     PillButton {
         Layout.alignment: Qt.AlignHCenter
