@@ -825,6 +825,78 @@ private slots:
         QCOMPARE(rig.server.requests().size(), 1);
     }
 
+    /// Whatever a sink does in its call, its calls never nest, nothing that the call may have ended is touched after
+    /// it, and its request ends only once its last call has returned.
+    void aSinkMayDoAnythingInItsCall_data()
+    {
+        QTest::addColumn<QString>("does");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("cancels its request, then throws") << "cancel" << "(cancelled)";
+        QTest::newRow("runs an event loop") << "loop" << "";
+        QTest::newRow("runs an event loop in which its request would end, then throws") << "loop, throw"
+                                                                                        << "The disk is full.";
+        QTest::newRow("ends HTTP in its first piece") << "end" << "(cancelled)";
+        QTest::newRow("ends HTTP, then throws") << "end, throw" << "(cancelled)";
+        QTest::newRow("ends HTTP as it begins") << "end at begin" << "(cancelled)";
+    }
+
+    void aSinkMayDoAnythingInItsCall()
+    {
+        QFETCH(QString, does);
+        QFETCH(QString, failure);
+        Rig rig;
+        const QByteArray body = QByteArray(4 << 20, 'x');
+        rig.server.route("GET", "/big", [&](const ServedRequest &) { return Reply{.body = body}; });
+        auto http = std::make_unique<HTTP>(rig.clock);
+        CancelSource caller;
+        QByteArray taken;
+        int depth = 0;
+        int deepest = 0;
+        bool endedInACall = false;
+        const auto act = [&] {
+            if (does.startsWith("cancel"))
+                caller.cancel();
+            if (does.startsWith("end"))
+                http.reset();
+            if (does.startsWith("loop"))
+                // A sink that asks the user, say, while the rest of the body comes.
+                std::ignore = eventually([] { return false; }, 200ms);
+            if (does.endsWith("throw") || does == "cancel")
+                throw Error("The disk is full.");
+        };
+        const BodySink sink{.begin =
+                                [&](auto) {
+                                    if (does == "end at begin")
+                                        http.reset();
+                                },
+                            .write =
+                                [&](const QByteArray &piece) {
+                                    const bool isFirst = taken.isEmpty();
+                                    deepest = std::max(deepest, ++depth);
+                                    const auto out = qScopeGuard([&] { --depth; });
+                                    taken += piece;
+                                    if (isFirst)
+                                        act();
+                                }};
+        const auto watched = [&]() -> Task<QString> {
+            QString outcome;
+            try {
+                co_await http->stream({.url = rig.server.url("/big")}, sink, caller.token());
+            } catch (const std::exception &error) {
+                outcome = errorText(error);
+            } catch (const Cancelled &) {
+                outcome = "(cancelled)";
+            }
+            endedInACall = depth > 0;
+            co_return outcome;
+        };
+        QCOMPARE(awaited(watched()), failure);
+        QVERIFY(deepest <= 1);
+        QVERIFY(!endedInACall);
+        if (failure.isEmpty())
+            QVERIFY(taken == body);
+    }
+
     void cancellingEndsTheCallUnlogged()
     {
         Rig rig;
