@@ -149,7 +149,7 @@ void CurlMulti::add(void *easy, Transfer *transfer, const QUrl &url)
     curl_easy_setopt(easy, CURLOPT_SOCKOPTDATA, &running);
     curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &CurlMulti::onSend);
     curl_easy_setopt(easy, CURLOPT_PREREQDATA, &running);
-    place.waiting.push_back(&running);
+    enqueue(running);
     pump(place);
 }
 
@@ -170,16 +170,16 @@ void CurlMulti::abort(void *easy, int code, bool isSpoilt)
             // Those that wait to share the connection that went quiet before it was made wait for the same silent
             // server. Left to make it again one after another, each would wait out the tries of those before it, and a
             // request behind a few others would fail only after several times its own.
-            for (Running *waiting : std::deque(stopped.place->waiting))
+            for (Running *waiting : std::list(stopped.place->waiting))
                 end(waiting->easy, CURLE_OPERATION_TIMEDOUT, true);
         }
         // libcurl closes a connection when the last request on it that forbids its reuse is over.
         curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
-        for (auto &[other, running] : m_transfers) {
-            if (!running.end.isEmpty() && running.end == found->second.end && !running.isSpoilt) {
-                curl_easy_setopt(other, CURLOPT_FORBID_REUSE, 1L);
-                running.isSpoilt = true;
-                ++running.place->spoilt[running.generation];
+        for (const auto &[serial, running] : m_active) {
+            if (!running->end.isEmpty() && running->end == found->second.end && !running->isSpoilt) {
+                curl_easy_setopt(running->easy, CURLOPT_FORBID_REUSE, 1L);
+                running->isSpoilt = true;
+                ++running->place->spoilt[running->generation];
             }
         }
     }
@@ -188,7 +188,7 @@ void CurlMulti::abort(void *easy, int code, bool isSpoilt)
 
 void CurlMulti::release(void *easy)
 {
-    std::erase_if(m_endings, [easy](const auto &entry) { return entry.second.easy == easy; });
+    m_endings.erase(easy);
     const auto found = m_transfers.find(easy);
     if (found == m_transfers.end()) {
         curl_easy_cleanup(easy);
@@ -211,7 +211,7 @@ void CurlMulti::release(void *easy)
     }
     Origin &place = *running.place;
     if (running.stage == Stage::Queued)
-        std::erase(place.waiting, &running);
+        dequeue(running);
     else
         curl_multi_remove_handle(m_multi, easy);
     forget(running);
@@ -294,8 +294,8 @@ bool CurlMulti::sends(Running &running, const QByteArray &end)
 {
     if (!running.transfer)
         return false;
-    const bool isShared = std::ranges::any_of(m_transfers, [&](const auto &entry) {
-        return entry.second.stage == Stage::Sent && entry.second.end == end && entry.second.origin == running.origin;
+    const bool isShared = std::ranges::any_of(m_active, [&](const auto &entry) {
+        return entry.second->stage == Stage::Sent && entry.second->end == end && entry.second->origin == running.origin;
     });
     if (isShared)
         running.place->sharing = Sharing::Multiplexed;
@@ -321,6 +321,10 @@ void CurlMulti::setStage(Running &running, Stage stage)
         --place.spoilt[running.generation];
         running.isSpoilt = false;
     }
+    if (stage == Stage::Queued)
+        m_active.erase(running.serial);
+    else
+        m_active.emplace(running.serial, &running);
     running.stage = stage;
 }
 
@@ -355,16 +359,16 @@ void CurlMulti::forget(Running &running)
 
 void CurlMulti::learnSharing()
 {
-    for (const auto &[easy, running] : m_transfers) {
-        if (running.stage != Stage::Sent || running.place->sharing == Sharing::Serial || !running.isHttps)
+    for (const auto &[serial, running] : m_active) {
+        if (running->stage != Stage::Sent || running->place->sharing == Sharing::Serial || !running->isHttps)
             continue;
         // (7.50)
         long version = 0;
-        curl_easy_getinfo(easy, CURLINFO_HTTP_VERSION, &version);
+        curl_easy_getinfo(running->easy, CURLINFO_HTTP_VERSION, &version);
         if (version == CURL_HTTP_VERSION_2_0)
-            running.place->sharing = Sharing::Multiplexed;
+            running->place->sharing = Sharing::Multiplexed;
         else if (version == CURL_HTTP_VERSION_1_0 || version == CURL_HTTP_VERSION_1_1)
-            running.place->sharing = Sharing::Serial;
+            running->place->sharing = Sharing::Serial;
     }
 }
 
@@ -380,7 +384,7 @@ void CurlMulti::pump(Origin &place)
             place.sharing == Sharing::Serial ? place.handed < mostOriginConnections : place.opening == 0;
         if (!mayStart)
             return;
-        place.waiting.pop_front();
+        dequeue(next);
         hand(next);
     }
 }
@@ -418,11 +422,22 @@ void CurlMulti::hand(Running &running)
         end(running.easy, CURLE_OUT_OF_MEMORY, true);
 }
 
+void CurlMulti::enqueue(Running &running, bool isFirst)
+{
+    auto &waiting = running.place->waiting;
+    running.queued = waiting.insert(isFirst ? waiting.begin() : waiting.end(), &running);
+}
+
+void CurlMulti::dequeue(Running &running)
+{
+    running.place->waiting.erase(running.queued);
+}
+
 void CurlMulti::requeue(Running &running)
 {
     curl_multi_remove_handle(m_multi, running.easy);
     setStage(running, Stage::Queued);
-    running.place->waiting.push_front(&running);
+    enqueue(running, true);
 }
 
 void CurlMulti::watch(int socket, int what)
@@ -454,9 +469,10 @@ void CurlMulti::act(int socket, int events)
     // Over HTTP/1.x, the bytes of a connection are those of the one request on it.
     const QByteArray end = socket == CURL_SOCKET_TIMEOUT ? QByteArray() : localEndOf(socket);
     std::vector<std::pair<void *, bool>> turns;
-    for (const auto &[easy, running] : m_transfers) {
-        if (running.transfer && running.stage != Stage::Queued) {
-            turns.emplace_back(easy, !end.isEmpty() && running.end == end && running.place->sharing == Sharing::Serial);
+    for (const auto &[serial, running] : m_active) {
+        if (running->transfer) {
+            turns.emplace_back(running->easy,
+                               !end.isEmpty() && running->end == end && running->place->sharing == Sharing::Serial);
         }
     }
     // A transfer may remove others, or itself, in its turn.
@@ -494,12 +510,13 @@ void CurlMulti::end(void *easy, int code, bool isStopped)
     Transfer *transfer = std::exchange(running.transfer, nullptr);
     if (!transfer)
         return;
+    const quint64 serial = running.serial;
     if (isStopped && running.stage == Stage::LookingUp) {
         // Removed now, libcurl would leave the lookup to end by itself, out of sight; it stays until it is over, and
         // connects nowhere.
         abandon(running);
     } else if (running.stage == Stage::Queued) {
-        std::erase(running.place->waiting, &running);
+        dequeue(running);
         m_transfers.erase(found);
     } else {
         curl_multi_remove_handle(m_multi, easy);
@@ -507,18 +524,17 @@ void CurlMulti::end(void *easy, int code, bool isStopped)
         forget(running);
         pump(place);
     }
-    const quint64 ending = m_nextEnding++;
-    m_endings.emplace(ending, Ending{easy, transfer, code});
-    QTimer::singleShot(0, [alive = std::weak_ptr(m_alive), this, ending] {
+    m_endings.insert_or_assign(easy, Ending{transfer, code, serial});
+    QTimer::singleShot(0, [alive = std::weak_ptr(m_alive), this, easy, serial] {
         if (!alive.expired())
-            finish(ending);
+            finish(easy, serial);
     });
 }
 
-void CurlMulti::finish(quint64 ending)
+void CurlMulti::finish(void *easy, quint64 serial)
 {
-    const auto found = m_endings.find(ending);
-    if (found == m_endings.end())
+    const auto found = m_endings.find(easy);
+    if (found == m_endings.end() || found->second.serial != serial)
         return;
     const Ending over = found->second;
     m_endings.erase(found);

@@ -1354,6 +1354,43 @@ private slots:
         QCOMPARE(outcomeOf(http.data({.url = server.url("/next")}, {})), "200 ok");
     }
 
+    /// However many requests wait for a connection, each costs the web layer's thread about the same: thousands at once
+    /// take about as long as the same number sent a few hundred at a time.
+    void aRequestCostsTheSameHoweverManyWait()
+    {
+        CoreRig rig;
+        HTTP http(rig.clock);
+        std::vector<std::unique_ptr<Apart<HostileServer>>> servers;
+        QList<QUrl> urls;
+        for (int host = 0; host < 4; ++host) {
+            servers.push_back(std::make_unique<Apart<HostileServer>>(Kind::Plain));
+            urls << servers.back()->call([](const HostileServer &server) { return server.url("/thing"); });
+        }
+        constexpr int requests = 4000;
+        const auto millisecondsFor = [&](int lanes) {
+            QElapsedTimer timer;
+            timer.start();
+            int sent = 0;
+            const auto lane = [&]() -> Task<> {
+                while (sent < requests) {
+                    const QUrl url = urls[sent++ % urls.size()];
+                    if (co_await http.data({.url = url}, {}); false)
+                        co_return;
+                }
+            };
+            std::vector<Task<>> all;
+            for (int index = 0; index < lanes; ++index)
+                all.push_back(lane());
+            awaited(whenAll(std::move(all), {}));
+            return timer.elapsed();
+        };
+        const qint64 inLanes = millisecondsFor(200);
+        const qint64 atOnce = millisecondsFor(requests);
+        qInfo("%d at once %lld ms, in 200 lanes %lld ms", requests, atOnce, inLanes);
+        QVERIFY2(atOnce < 2 * inLanes + 200,
+                 qPrintable(QString::number(atOnce) + " ms against " + QString::number(inLanes)));
+    }
+
     /// Busier hosts than libcurl keeps connections for: ten of them, each with as many connections in use as it may.
     void connectionsInUseAreKeptWhileTheirHostIsInUse()
     {
