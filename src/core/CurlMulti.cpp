@@ -117,7 +117,7 @@ CurlMulti::~CurlMulti()
 {
     for (const auto &[easy, running] : m_transfers) {
         if (running.stage != Stage::Queued)
-            curl_multi_remove_handle(m_multi, easy);
+            remove(easy);
         if (running.isReleased)
             curl_easy_cleanup(easy);
     }
@@ -213,7 +213,7 @@ void CurlMulti::release(void *easy)
     if (running.stage == Stage::Queued)
         dequeue(running);
     else
-        curl_multi_remove_handle(m_multi, easy);
+        remove(easy);
     forget(running);
     curl_easy_cleanup(easy);
     pump(place);
@@ -343,7 +343,7 @@ void CurlMulti::drop(Running &running)
     void *easy = running.easy;
     const bool isReleased = running.isReleased;
     Origin &place = *running.place;
-    curl_multi_remove_handle(m_multi, easy);
+    remove(easy);
     forget(running);
     if (isReleased)
         curl_easy_cleanup(easy);
@@ -435,9 +435,20 @@ void CurlMulti::dequeue(Running &running)
 
 void CurlMulti::requeue(Running &running)
 {
-    curl_multi_remove_handle(m_multi, running.easy);
+    remove(running.easy);
     setStage(running, Stage::Queued);
     enqueue(running, true);
+}
+
+void CurlMulti::remove(void *easy)
+{
+    // What comes for a paused transfer waits in buffers of its handle's. libcurl 7.88 doesn't always free them as it
+    // removes a handle that is still paused: over HTTP/2, with more transfers than the server takes streams, megabytes
+    // were lost for each few hundred cancels. Handed over first, and refused, they are freed at once.
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &refuse);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &refuse);
+    curl_easy_pause(easy, CURLPAUSE_CONT);
+    curl_multi_remove_handle(m_multi, easy);
 }
 
 void CurlMulti::watch(int socket, int what)
@@ -519,7 +530,7 @@ void CurlMulti::end(void *easy, int code, bool isStopped)
         dequeue(running);
         m_transfers.erase(found);
     } else {
-        curl_multi_remove_handle(m_multi, easy);
+        remove(easy);
         Origin &place = *running.place;
         forget(running);
         pump(place);

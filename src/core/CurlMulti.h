@@ -133,6 +133,7 @@ private:
     void enqueue(Running &running, bool isFirst = false);
     void dequeue(Running &running);
     void requeue(Running &running);
+    void remove(void *easy);
     void abandon(Running &running);
     void drop(Running &running);
     void forget(Running &running);

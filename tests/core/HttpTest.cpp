@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -1352,6 +1353,59 @@ private slots:
             QCOMPARE(failure, "Oryn has too many files open to make the request.");
         }
         QCOMPARE(outcomeOf(http.data({.url = server.url("/next")}, {})), "200 ok");
+    }
+
+    /// Downloads cancelled mid-body, more at once than the server takes on a connection, give back all that they held.
+    void cancelledStreamsGiveBackWhatTheyHeld()
+    {
+        CoreRig rig;
+        HTTP http(rig.clock, HostileServer::certificate());
+        Apart<HostileServer> server(Kind::Http2);
+        const QUrl url = server.call([](HostileServer &server) {
+            server.limitStreams(100);
+            return server.url("/large");
+        });
+        // What the heap holds, in use: a leak shows plainly, where resident memory also counts what malloc keeps.
+        const auto inUse = [] {
+            const struct mallinfo2 heap = mallinfo2();
+            return qint64(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+        };
+        constexpr int rounds = 20;
+        QList<qint64> megabytes;
+        for (int round = 0; round < rounds; ++round) {
+            server.call([](HostileServer &server) {
+                server.script(QList<HostileServer::Answer>(300, Move::LargeAnswer));
+                return true;
+            });
+            CancelSource cancels;
+            int begun = 0;
+            std::vector<Task<HttpResponse>> calls;
+            for (int index = 0; index < 300; ++index) {
+                calls.push_back(http.stream({.url = url},
+                                            {.begin = [&](auto) { ++begun; }, .write = [](const QByteArray &) {}},
+                                            cancels.token()));
+            }
+            QVERIFY(eventually([&] { return begun >= 100; }));
+            cancels.cancel();
+            // A few may have come whole first.
+            for (auto &call : calls)
+                QVERIFY(QStringList({"", "(cancelled)"}).contains(failureOf(std::move(call))));
+            // The worker hears of the cancels after this thread.
+            QCOMPARE(outcomeOf(http.data(
+                         {.url = server.call([](const HostileServer &server) { return server.url("/after"); })}, {})),
+                     "200 ok");
+            megabytes << inUse();
+        }
+        // The trend over the rounds, which the heap's ups and downs of a buffer or two would hide in a comparison of
+        // two.
+        double weighted = 0;
+        QStringList text;
+        for (int round = 0; round < rounds; ++round) {
+            weighted += double(megabytes[round]) * (round - (rounds - 1) / 2.0);
+            text << QString::number(megabytes[round]);
+        }
+        const double perRound = weighted / (rounds * (rounds * rounds - 1) / 12.0);
+        QVERIFY2(perRound < 1.5, qPrintable(QString::number(perRound) + " MB more a round, in use: " + text.join(' ')));
     }
 
     /// However many requests wait for a connection, each costs the web layer's thread about the same: thousands at once

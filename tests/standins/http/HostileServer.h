@@ -86,6 +86,9 @@ public:
     /// Requests are answered in this order. After them, each is answered with a 200 and "ok". In HTTP/1.1 answers,
     /// "{host}" stands for the server's address.
     void script(QList<Answer> answers);
+    /// HTTP/2 streams that each new connection takes at once; with none, the server sets no limit.
+    void limitStreams(int most) { m_mostStreams = most; }
+    int mostStreams() const { return m_mostStreams; }
 
     /// Requests whose head arrived, and connections accepted: HTTP/2 streams and connections alike.
     int requests() const { return m_requests; }
@@ -112,4 +115,5 @@ private:
     int m_connections = 0;
     int m_openConnections = 0;
     int m_peakConnections = 0;
+    int m_mostStreams = 0;
 };
