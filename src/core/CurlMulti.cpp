@@ -455,15 +455,48 @@ void CurlMulti::watch(int socket, int what)
 {
     if (what == CURL_POLL_REMOVE && !m_notifiers.contains(socket))
         return;
-    auto &[reading, writing] = m_notifiers[socket];
-    if (!reading) {
-        reading = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
-        writing = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Write);
-        QObject::connect(reading.get(), &QSocketNotifier::activated, [this, socket] { act(socket, CURL_CSELECT_IN); });
-        QObject::connect(writing.get(), &QSocketNotifier::activated, [this, socket] { act(socket, CURL_CSELECT_OUT); });
+    ++m_watchChanges;
+    Watch &watched = m_notifiers[socket];
+    if (!watched.reading) {
+        watched.reading = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
+        watched.writing = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Write);
+        QObject::connect(watched.reading.get(), &QSocketNotifier::activated,
+                         [this, socket] { act(socket, CURL_CSELECT_IN); });
+        QObject::connect(watched.writing.get(), &QSocketNotifier::activated,
+                         [this, socket] { act(socket, CURL_CSELECT_OUT); });
     }
-    reading->setEnabled(what == CURL_POLL_IN || what == CURL_POLL_INOUT);
-    writing->setEnabled(what == CURL_POLL_OUT || what == CURL_POLL_INOUT);
+    watched.reading->setEnabled(what == CURL_POLL_IN || what == CURL_POLL_INOUT);
+    watched.wantsToWrite = what == CURL_POLL_OUT || what == CURL_POLL_INOUT;
+    hold(watched, false);
+}
+
+void CurlMulti::hold(Watch &watched, bool isHeld)
+{
+    watched.isHeld = isHeld;
+    watched.writing->setEnabled(watched.wantsToWrite && !isHeld);
+}
+
+qint64 CurlMulti::sentOn(const QByteArray &end) const
+{
+    qint64 sent = 0;
+    for (const auto &[serial, running] : m_active) {
+        if (running->end != end)
+            continue;
+        // (7.55, 7.4.1)
+        curl_off_t body = 0;
+        long head = 0;
+        curl_easy_getinfo(running->easy, CURLINFO_SIZE_UPLOAD_T, &body);
+        curl_easy_getinfo(running->easy, CURLINFO_REQUEST_SIZE, &head);
+        sent += body + head;
+    }
+    return sent;
+}
+
+bool CurlMulti::movedNothing(int socket, int events, quint64 changesBefore, qint64 sentBefore,
+                             const QByteArray &end) const
+{
+    return events == CURL_CSELECT_OUT && m_watchChanges == changesBefore && !end.isEmpty()
+        && m_notifiers.contains(socket) && sentOn(end) == sentBefore;
 }
 
 void CurlMulti::act(int socket, int events)
@@ -472,13 +505,27 @@ void CurlMulti::act(int socket, int events)
     // write on and fail, where an answer waits that says why.
     if (socket != CURL_SOCKET_TIMEOUT)
         events |= readinessOf(socket);
+    // Over HTTP/1.x, the bytes of a connection are those of the one request on it.
+    const QByteArray end = socket == CURL_SOCKET_TIMEOUT ? QByteArray() : localEndOf(socket);
+    const quint64 changesBefore = m_watchChanges;
+    const qint64 sentBefore = events == CURL_CSELECT_OUT ? sentOn(end) : 0;
     int running = 0;
     curl_multi_socket_action(m_multi, socket, events, &running);
+    if (movedNothing(socket, events, changesBefore, sentBefore, end)) {
+        // Else it would fire again at once, for as long as the server keeps its window shut.
+        hold(m_notifiers.at(socket), true);
+    } else if (socket == CURL_SOCKET_TIMEOUT) {
+        // A time-out may have had libcurl put more on a connection, and a held socket wait for room for it.
+        for (auto &[each, watched] : m_notifiers) {
+            if (watched.isHeld)
+                hold(watched, false);
+        }
+    } else if (const auto found = m_notifiers.find(socket); found != m_notifiers.end() && found->second.isHeld) {
+        hold(found->second, false);
+    }
     collectEnded();
     learnSharing();
 
-    // Over HTTP/1.x, the bytes of a connection are those of the one request on it.
-    const QByteArray end = socket == CURL_SOCKET_TIMEOUT ? QByteArray() : localEndOf(socket);
     std::vector<std::pair<void *, bool>> turns;
     for (const auto &[serial, running] : m_active) {
         if (running->transfer) {

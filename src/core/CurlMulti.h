@@ -140,8 +140,23 @@ private:
 
     void *m_multi;
     QTimer m_timer;
+    struct Watch {
+        std::unique_ptr<QSocketNotifier> reading;
+        std::unique_ptr<QSocketNotifier> writing;
+        bool wantsToWrite = false;
+        /// The socket has room that libcurl can't use, as over HTTP/2 where the server's window is shut: its writing
+        /// notifier stays off until something comes on it, libcurl changes what it waits for, or a time-out.
+        bool isHeld = false;
+    };
+    /// Whether a turn that the socket's room alone started moved none of the requests on it.
+    bool movedNothing(int socket, int events, quint64 changesBefore, qint64 sentBefore, const QByteArray &end) const;
+    qint64 sentOn(const QByteArray &end) const;
+    void hold(Watch &watched, bool isHeld);
+
     /// By socket. A socket that libcurl closes keeps its notifiers, switched off, for the next one of its number.
-    std::map<int, std::pair<std::unique_ptr<QSocketNotifier>, std::unique_ptr<QSocketNotifier>>> m_notifiers;
+    std::map<int, Watch> m_notifiers;
+    /// How often libcurl changed what it waits for on a socket: a turn in which it didn't left the socket as it was.
+    quint64 m_watchChanges = 0;
     std::map<void *, Running> m_transfers;
     /// Those that have left their origins' queues, by age: what a turn of libcurl's may concern, however many wait.
     std::map<quint64, Running *> m_active;

@@ -1355,6 +1355,33 @@ private slots:
         QCOMPARE(outcomeOf(http.data({.url = server.url("/next")}, {})), "200 ok");
     }
 
+    /// An HTTP/2 upload that waits for the server to let more of it in costs nothing meanwhile: libcurl would have its
+    /// socket watched for room that it can't use.
+    void anUploadThatWaitsForTheServerCostsNoTime()
+    {
+        CoreRig rig;
+        HTTP http(rig.clock, HostileServer::certificate());
+        HostileServer server(Kind::Http2);
+        server.script({Move::ShutWindow});
+        const auto cpuMicroseconds = [] {
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1'000'000 + usage.ru_utime.tv_usec
+                 + usage.ru_stime.tv_usec;
+        };
+        QElapsedTimer wall;
+        wall.start();
+        const auto before = cpuMicroseconds();
+        // Beyond the window that a connection has before the server's settings come, which libcurl fills at once.
+        QCOMPARE(
+            outcomeOf(http.data(
+                {.url = server.url("/upload"), .method = "POST", .body = QByteArray(80'000, 'x'), .idleTimeout = 1s},
+                {})),
+            "The request timed out.");
+        const double share = double(cpuMicroseconds() - before) / 1000.0 / double(wall.elapsed());
+        QVERIFY2(share < 0.25, qPrintable(QString::number(share * 100) + " % of a core"));
+    }
+
     /// Downloads cancelled mid-body, more at once than the server takes on a connection, give back all that they held.
     void cancelledStreamsGiveBackWhatTheyHeld()
     {
@@ -1440,7 +1467,6 @@ private slots:
         };
         const qint64 inLanes = millisecondsFor(200);
         const qint64 atOnce = millisecondsFor(requests);
-        qInfo("%d at once %lld ms, in 200 lanes %lld ms", requests, atOnce, inLanes);
         QVERIFY2(atOnce < 2 * inLanes + 200,
                  qPrintable(QString::number(atOnce) + " ms against " + QString::number(inLanes)));
     }
