@@ -18,8 +18,9 @@ public:
     };
 
     /// Far above what any store of Oryn's writes, which is a few hundred kilobytes at most, and small enough that a
-    /// store that loads a file of this size still holds up the start for less than a second.
-    static constexpr qint64 usualLargest = 16 << 20;
+    /// store that loads a file of this size still holds up the start for less than a second: 8 MiB of accounts are
+    /// some 25,000 of them.
+    static constexpr qint64 usualLargest = 8 << 20;
 
     /// A failed save is told to `failures`, when given. A file larger than `largest` bytes is none of Oryn's: it is
     /// set aside unread, as an unreadable one is.

@@ -130,7 +130,7 @@ private slots:
         const QStringList names = QDir(folder.path()).entryList(QDir::Files);
         QCOMPARE(names.size(), 1);
         QCOMPARE(QFileInfo(folder.filePath(names[0])).size(), size);
-        QCOMPARE(messagesIn(log), QStringList{"list.json unreadable (it is larger than 16 MiB); kept as " + names[0]});
+        QCOMPARE(messagesIn(log), QStringList{"list.json unreadable (it is larger than 8 MiB); kept as " + names[0]});
     }
 
     void aFileThatCantBeMovedAsideIsNeverOverwritten()

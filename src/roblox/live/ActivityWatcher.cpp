@@ -10,12 +10,14 @@ namespace {
 
 constexpr Duration pollPause = 1s;
 constexpr char lookupRegionKey[] = "lookupRegion";
+/// The history keeps a few dozen visits of some 300 bytes each, and is written again as soon as it is loaded.
+constexpr qint64 largestHistory = 1 << 20;
 
 } // namespace
 
 ActivityWatcher::ActivityWatcher(Dependencies dependencies)
     : m_uses(std::move(dependencies))
-    , m_historyFile(m_uses.folder + "/history.json")
+    , m_historyFile(m_uses.folder + "/history.json", DataFile::Style::Compact, nullptr, largestHistory)
     , m_lookupRegion(m_uses.settings.flag(lookupRegionKey, false))
     , m_follower(m_uses.logsDir)
 {
