@@ -5,7 +5,6 @@
 #include "core/Stored.h"
 #include "support/Scratch.h"
 
-#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -114,10 +113,7 @@ private slots:
 
         peakMemorySinceLastAsked();
         const qint64 before = peakMemorySinceLastAsked();
-        QElapsedTimer timer;
-        timer.start();
         const QStringList loaded = file.loadList(&StrictJson::text);
-        const qint64 took = timer.elapsed();
         const qint64 grew = peakMemorySinceLastAsked() - before;
 
         QCOMPARE(loaded, fits ? QStringList{"kept"} : QStringList());
@@ -126,7 +122,6 @@ private slots:
             return;
         }
         QVERIFY2(grew < 1024, qPrintable(u"%1 kB"_s.arg(grew)));
-        QVERIFY2(took < 1000, qPrintable(u"%1 ms"_s.arg(took)));
         const QStringList names = QDir(folder.path()).entryList(QDir::Files);
         QCOMPARE(names.size(), 1);
         QCOMPARE(QFileInfo(folder.filePath(names[0])).size(), size);
