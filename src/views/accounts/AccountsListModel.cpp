@@ -1,6 +1,7 @@
 #include "views/accounts/AccountsListModel.h"
 
 #include "views/accounts/AccountsOverview.h"
+#include "views/accounts/SessionChecks.h"
 #include "views/theme/Theme.h"
 
 using namespace Qt::StringLiterals;
@@ -93,7 +94,13 @@ void AccountsListModel::toggleAll()
 
 void AccountsListModel::checkAll()
 {
-    detach(m_store.refreshAll(m_gameId, m_lifetime.token()));
+    detach(check(m_lifetime.token()));
+}
+
+Task<> AccountsListModel::check(CancelToken cancel)
+{
+    m_checkFailure = co_await checkSessions(m_store, m_store.accounts(m_gameId), std::move(cancel));
+    emit changed();
 }
 
 void AccountsListModel::select(const QUuid &id, bool selected)

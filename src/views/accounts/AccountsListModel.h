@@ -23,6 +23,8 @@ class AccountsListModel : public QObject {
     Q_PROPERTY(bool showsSearch READ showsSearch NOTIFY changed)
     Q_PROPERTY(bool canReorder READ canReorder NOTIFY changed)
     Q_PROPERTY(bool allSelected READ allSelected NOTIFY changed)
+    /// Which sessions the last check couldn't check, and why; empty once it has been read.
+    Q_PROPERTY(QString checkFailure MEMBER m_checkFailure NOTIFY changed)
 
 public:
     /// Without a `selection` nothing can be ticked.
@@ -49,6 +51,7 @@ signals:
 
 private:
     void select(const QUuid &id, bool selected);
+    Task<> check(CancelToken cancel);
     void update();
 
     AccountStore &m_store;
@@ -58,6 +61,7 @@ private:
     QString m_search;
     /// Whatever the search.
     int m_count = 0;
+    QString m_checkFailure;
     RowModel<AccountEntry> m_rows{this};
     AccountActions m_actions;
     CancelSource m_lifetime;

@@ -97,6 +97,10 @@ ColumnLayout {
             messageColor: Theme.faint
         }
     }
+    Alert {
+        message: root.model.checkFailure
+        onDismissed: root.model.checkFailure = ""
+    }
     AccountDialogs {
         id: accountDialogs
         actions: root.model.actions

@@ -40,6 +40,22 @@ private slots:
         QVERIFY(eventually([&] { return oryn.isEnabled("Check sessions"); }));
         QVERIFY(oryn.seesPart("JuniperFox") && !oryn.find("OK"));
     }
+
+    void aGamesListSaysSoToo()
+    {
+        World world;
+        world.addRobloxAccount(1, "nova_pilot", "Nova");
+        world.addRobloxAccount(2, "comet", "Comet");
+        OrynWindow oryn(world);
+        oryn.open("roblox");
+        oryn.click("Accounts");
+
+        world.roblox.server(Service::RobloxUsers).setDown(true);
+        oryn.click("Check all sessions");
+        QVERIFY(oryn.sees("Couldn't check 2 sessions: Couldn't connect to the server."));
+        oryn.click("OK");
+        QVERIFY(oryn.lacks("OK"));
+    }
 };
 
 QTEST_MAIN(SessionCheckTest)

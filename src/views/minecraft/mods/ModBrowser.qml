@@ -30,6 +30,7 @@ ColumnLayout {
     WarningLine { text: root.model.rows.count > 0 ? root.model.failed : "" }
     Card {
         visible: root.model.rows.count > 0 || !root.model.loading
+        opacity: root.model.stale ? 0.45 : 1
         padding: 6
 
         ListNote {

@@ -36,6 +36,8 @@ class ModBrowserModel : public QObject {
     Q_PROPERTY(bool loading MEMBER m_loading NOTIFY changed)
     Q_PROPERTY(bool hasMore READ hasMore NOTIFY changed)
     Q_PROPERTY(QString failed MEMBER m_failed NOTIFY changed)
+    /// The hits are those of another search than the one under way.
+    Q_PROPERTY(bool stale READ stale NOTIFY changed)
 
 public:
     ModBrowserModel(MinecraftMods &mods, Modrinth &modrinth, Clock &clock, QObject *parent);
@@ -45,6 +47,7 @@ public:
     void setQuery(const QString &query);
     QString placeholder() const;
     bool hasMore() const { return m_received < m_total; }
+    bool stale() const { return m_loading && m_shown != wanted(); }
 
     Q_INVOKABLE void loadMore();
     /// Asks again for what the field holds, at once.

@@ -74,17 +74,14 @@ Item {
             }
         }
 
-        // Not asked for while the look couldn't be loaded.
-        SectionLabel {
-            visible: root.model.loaded || root.model.failure === ""
-            text: "Outfits · " + root.model.outfits.count
-        }
+        SectionLabel { text: "Outfits · " + root.model.outfits.count }
         Spinner {
             Layout.alignment: Qt.AlignHCenter
             Layout.margins: 20
             visible: !root.model.outfitsLoaded && root.model.failure === ""
             size: 24
         }
+        // Outfits aren't asked for without the look, whose failure shows above.
         LoadFailure {
             Layout.fillWidth: true
             Layout.margins: 20

@@ -367,9 +367,11 @@ private slots:
                                         rig.addFriends(1);
                                     })
                                  << "Pal 1";
-        // Outfits aren't asked for without the look.
         QTest::newRow("look") << "Appearance" << Change([](Rig &rig) { rig.avatar.setDown(true); }) << refused
-                              << "Wearing · 0" << QStringList{"Nothing worn.", "Outfits · 0"} << Change([](Rig &rig) {
+                              << "Wearing · 0"
+                              << QStringList{"Nothing worn.",
+                                             "No saved outfits. Save some in the Roblox avatar editor."}
+                              << Change([](Rig &rig) {
                                      rig.avatar.setDown(false);
                                      rig.roblox.user(nova).look.assets = {900};
                                  })
