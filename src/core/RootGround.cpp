@@ -1,7 +1,5 @@
 #include "core/RootGround.h"
 
-#include <QDir>
-
 using namespace Qt::StringLiterals;
 using platform::Entry;
 

@@ -5,8 +5,7 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
@@ -32,16 +31,16 @@ constexpr std::chrono::milliseconds patience = 30s;
 constexpr std::chrono::milliseconds listening = 3s;
 constexpr char notAnswering[] = "Oryn is already running but doesn't answer.";
 
-/// Makes the runtime folder where there is none, as Qt does, and tells whether it is this user's alone. It may lie in
-/// the temporary folder, where anybody could have made it first.
+/// Makes the runtime folder where there is none, as Qt does, and tells whether it is this user's, and no one else may
+/// write in it. It may lie in the temporary folder, where anybody could have made it first.
 bool ownFolder(const QString &folder)
 {
     const QByteArray path = QFile::encodeName(folder);
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
         return false;
     struct stat status{};
-    return ::lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid()
-        && (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+    return ::stat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid()
+        && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 /// Where the first instance listens: in this session's runtime folder, under a name of the data folder itself, which
