@@ -3,6 +3,7 @@
 #include "views/accounts/AccountActions.h"
 #include "views/accounts/AccountEntry.h"
 #include "views/accounts/AccountSelection.h"
+#include "views/theme/Retimer.h"
 #include "views/theme/Rows.h"
 
 #include <QPointer>
@@ -60,5 +61,6 @@ private:
     int m_count = 0;
     RowModel<AccountEntry> m_rows{this};
     AccountActions m_actions;
+    Retimer m_retimer;
     CancelSource m_lifetime;
 };
