@@ -357,6 +357,7 @@ private slots:
     void theTimeSinceAnAccountWasUsedMovesOnWhileShown()
     {
         World world;
+        world.clock.setMode(TestClock::Mode::Manual);
         const Account nova = world.addRobloxAccount(Nova, "Nova");
         world.services().accounts.markUsed(nova.id);
         AccountsTab tab(world);
