@@ -38,7 +38,7 @@ Rectangle {
         anchors.fill: parent
         registry: root.views.registry
         // The keyboard that opened the page goes on from its first control.
-        onLoaded: if (Input.keyboard) Qt.callLater(TabOrder.focusFirst, item)
+        onLoaded: if (Input.keyboard) TabOrder.focusFirst(item)
     }
 
     // Items clip only to rectangles, so the round corner is painted over the page: a quarter of a thick ring.
