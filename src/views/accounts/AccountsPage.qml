@@ -24,6 +24,7 @@ RowLayout {
     spacing: 0
 
     AccountsSidebar {
+        id: sidebar
         Layout.fillHeight: true
         page: root.model
     }
@@ -32,96 +33,90 @@ RowLayout {
         implicitWidth: 1
         color: Theme.stroke
     }
-    // As wide as the column of the other pages at most, in the middle of what the sidebar leaves.
-    Item {
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        implicitWidth: column.implicitWidth + 48
-        implicitHeight: column.implicitHeight + column.y + 24
+    ColumnLayout {
+        // As wide as the column of the other pages at most, in the middle of what the sidebar leaves.
+        readonly property real sideMargin: Math.max(24, (root.width - sidebar.width - 1 - Theme.pageWidth) / 2 + 24)
 
-        ColumnLayout {
-            id: column
-            x: Math.round((parent.width - width) / 2)
-            y: 22
-            width: Math.min(parent.width, Theme.pageWidth) - 48
-            height: parent.height - y - 24
-            spacing: 14
+        Layout.margins: 24
+        Layout.topMargin: 22
+        Layout.leftMargin: Math.floor(sideMargin)
+        Layout.rightMargin: Math.ceil(sideMargin)
+        spacing: 14
 
-            RowLayout {
-                spacing: 10
+        RowLayout {
+            spacing: 10
 
-                AccountGameIcon {
-                    visible: root.model.gameId !== ""
-                    game: root.model.sidebar.games.info(root.model.gameId)
-                    size: 34
-                }
-                ColumnLayout {
-                    spacing: 3
-
-                    PlainText {
-                        Layout.fillWidth: true
-                        text: root.model.title
-                        size: 22
-                        weight: Font.Bold
-                    }
-                    PlainText {
-                        Layout.fillWidth: true
-                        text: root.model.subtitle
-                        size: 12.5
-                        color: Theme.muted
-                        wrap: true
-                        maximumLineCount: 2
-                    }
-                }
-                PillButton {
-                    enabled: !root.model.checking && root.model.rows.count > 0
-                    symbol: "arrow.clockwise"
-                    text: "Check sessions"
-                    tip: "Re-check every account in this view"
-                    busy: root.model.checking
-                    onClicked: root.model.checkSessions()
-                }
-                AddButton { page: root.model }
+            AccountGameIcon {
+                visible: root.model.gameId !== ""
+                game: root.model.sidebar.games.info(root.model.gameId)
+                size: 34
             }
-            RowLayout {
-                spacing: 10
+            ColumnLayout {
+                spacing: 3
 
-                SearchField {
+                PlainText {
                     Layout.fillWidth: true
-                    placeholderText: root.model.gameId === "" ? "Search all accounts" : "Search accounts"
-                    text: root.model.search
-                    onTextEdited: root.model.search = text
+                    text: root.model.title
+                    size: 22
+                    weight: Font.Bold
                 }
-                AccountSortChips { actions: root.model.actions }
+                PlainText {
+                    Layout.fillWidth: true
+                    text: root.model.subtitle
+                    size: 12.5
+                    color: Theme.muted
+                    wrap: true
+                    maximumLineCount: 2
+                }
             }
-            Item {
+            PillButton {
+                enabled: !root.model.checking && root.model.rows.count > 0
+                symbol: "arrow.clockwise"
+                text: "Check sessions"
+                tip: "Re-check every account in this view"
+                busy: root.model.checking
+                onClicked: root.model.checkSessions()
+            }
+            AddButton { page: root.model }
+        }
+        RowLayout {
+            spacing: 10
+
+            SearchField {
                 Layout.fillWidth: true
-                Layout.fillHeight: true
+                placeholderText: root.model.gameId === "" ? "Search all accounts" : "Search accounts"
+                text: root.model.search
+                onTextEdited: root.model.search = text
+            }
+            AccountSortChips { actions: root.model.actions }
+        }
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
 
-                AccountsTable {
-                    width: parent.width
-                    height: Math.min(implicitHeight, parent.height)
-                    visible: root.model.rows.count > 0
-                    page: root.model
-                    dialogs: accountDialogs
-                }
-                Card {
-                    width: parent.width
-                    visible: root.model.rows.count === 0
-                    padding: 18
+            AccountsTable {
+                width: parent.width
+                height: Math.min(implicitHeight, parent.height)
+                visible: root.model.rows.count > 0
+                page: root.model
+                dialogs: accountDialogs
+            }
+            Card {
+                width: parent.width
+                visible: root.model.rows.count === 0
+                padding: 18
 
-                    EmptyState {
-                        Layout.topMargin: 48
-                        Layout.bottomMargin: 48
-                        symbol: root.model.search === "" ? "person.crop.circle.badge.plus" : "magnifyingglass"
-                        message: root.model.emptyText
+                EmptyState {
+                    Layout.topMargin: 48
+                    Layout.bottomMargin: 48
+                    symbol: root.model.search === "" ? "person.crop.circle.badge.plus" : "magnifyingglass"
+                    message: root.model.emptyText
 
-                        AddButton {
-                            objectName: "addFirstAccount"
-                            Layout.alignment: Qt.AlignHCenter
-                            visible: root.model.search === "" && root.model.gameId !== ""
-                            page: root.model
-                        }
+                    AddButton {
+                        objectName: "addFirstAccount"
+                        Layout.alignment: Qt.AlignHCenter
+                        visible: root.model.search === "" && root.model.gameId !== ""
+                        page: root.model
                     }
                 }
             }
