@@ -24,8 +24,8 @@ public:
     /// nothing when the user cancels.
     virtual QString signInView() const = 0;
 
-    /// The account as the game's service now reports it: valid and freshly checked, or expired. Never fails; when the
-    /// service can't say, the account comes back as it was.
+    /// The account as the game's service now reports it: valid and freshly checked, or expired. Fails, saying why,
+    /// when the service can't say.
     virtual Task<Account> refresh(Account account, QByteArray secret, CancelToken cancel) = 0;
 
     /// Whether the account has a session that a refresh can check, which a player who only plays offline has not.

@@ -248,9 +248,14 @@ void AccountStore::remove(const QUuid &removed)
     publish(this, m_accounts, std::move(accounts), &AccountStore::changed);
 }
 
+Task<std::optional<QString>> AccountStore::check(QUuid id, CancelToken cancel)
+{
+    return untilCancelled(runCheck(id), cancel);
+}
+
 Task<> AccountStore::refresh(QUuid id, CancelToken cancel)
 {
-    return untilCancelled(runRefresh(id), cancel);
+    co_await check(id, std::move(cancel));
 }
 
 Task<> AccountStore::refreshAll(QString gameId, CancelToken cancel)
@@ -263,12 +268,12 @@ Task<> AccountStore::refreshAll(QString gameId, CancelToken cancel)
     return whenAll(std::move(refreshes), cancel);
 }
 
-Task<> AccountStore::runRefresh(QUuid id)
+Task<std::optional<QString>> AccountStore::runCheck(QUuid id)
 {
     const auto asked = account(id);
     AccountProvider *source = asked ? provider(asked->gameId) : nullptr;
     if (!source || m_refreshing.contains(id))
-        co_return;
+        co_return std::nullopt;
 
     const CancelToken alive = m_lifetime.token();
     m_refreshing.insert(id);
@@ -284,17 +289,26 @@ Task<> AccountStore::runRefresh(QUuid id)
     std::optional<QByteArray> secret;
     try {
         secret = co_await m_keychain.get(id, alive);
-    } catch (const KeychainStore::Failure &) {
-        co_return; // A locked keychain says nothing about the session.
+    } catch (const KeychainStore::Failure &failure) {
+        co_return errorText(failure); // A locked keychain says nothing about the session.
     }
     if (!secret) {
         if (!isOutdated())
             setStatus(id, Account::Status::Expired);
-        co_return;
+        co_return std::nullopt;
     }
-    const Account answer = co_await source->refresh(*asked, *secret, alive);
+    std::optional<Account> answer;
+    QString failure;
+    try {
+        answer = co_await source->refresh(*asked, *secret, alive);
+    } catch (const std::exception &error) {
+        failure = errorText(error);
+    }
+    if (!answer)
+        co_return failure;
     if (!isOutdated())
-        edit(id, [&](Account &current) { applyRefresh(current, *asked, answer); });
+        edit(id, [&](Account &current) { applyRefresh(current, *asked, *answer); });
+    co_return std::nullopt;
 }
 
 Task<std::optional<QByteArray>> AccountStore::secret(QUuid id, CancelToken cancel)

@@ -55,6 +55,10 @@ public:
     /// A removal whose file couldn't be written is reported and taken back.
     void remove(const QUuid &id);
 
+    /// Checks the account's session with its game's service. Yields why it couldn't be checked, if it couldn't: the
+    /// account then stays as it was. An account that is being checked already is left to that check.
+    Task<std::optional<QString>> check(QUuid id, CancelToken cancel);
+    /// A check whose outcome shows only in the account.
     Task<> refresh(QUuid id, CancelToken cancel);
     Task<> refreshAll(QString gameId, CancelToken cancel);
     const QSet<QUuid> &refreshing() const { return m_refreshing; }
@@ -81,7 +85,7 @@ private:
     void choose(Choices &choices, const std::optional<QUuid> &id, const QString &gameId);
 
     Task<Account> runAdd(Account account, QByteArray secret);
-    Task<> runRefresh(QUuid id);
+    Task<std::optional<QString>> runCheck(QUuid id);
     void edit(const QUuid &id, const std::function<void(Account &)> &change);
     /// The indexes in the list of the account and of the one `offset` places away in its game's stored order.
     std::optional<std::pair<qsizetype, qsizetype>> swap(const QUuid &id, int offset) const;

@@ -5,7 +5,7 @@
 #include "discord/DiscordApplication.h"
 
 AppServices::AppServices(platform::Platform &platform, Clock &clock, Endpoints endpoints, const LogStore &log)
-    : AppServices(platform, clock, std::move(endpoints), log, AppPaths(platform.system.applicationSupport))
+    : AppServices(platform, clock, std::move(endpoints), log, AppPaths(platform.system.folders.applicationSupport))
 {
 }
 
@@ -18,7 +18,7 @@ AppServices::AppServices(platform::Platform &platform, Clock &clock, Endpoints a
     , paths(std::move(dataFolder))
     , http(clock)
     , keychain(*platform.secrets)
-    , robloxPaths(*platform.workspace, platform.system.home, paths.support())
+    , robloxPaths(*platform.workspace, platform.system.folders.home, paths.support())
     , robloxWeb(http, endpoints, clock)
     , minecraftPaths(paths.support())
     , minecraftProcesses(*platform.processes, minecraftPaths)

@@ -3,6 +3,7 @@
 #include "app/AppViews.h"
 #include "app/CommandLine.h"
 #include "app/Renderer.h"
+#include "app/RootRefusal.h"
 #include "app/SharedContext.h"
 #include "core/Version.h"
 #include "platform/SingleInstance.h"
@@ -15,6 +16,11 @@
 #include <thread>
 
 namespace {
+
+using namespace std::chrono_literals;
+
+/// How soon Oryn tells that its data folder is gone, when no save has told it yet.
+constexpr Duration folderCheck = 2s;
 
 void writeToSystemLog(const LogEntry &entry)
 {
@@ -31,8 +37,8 @@ int runWindow(int argc, char **argv)
     platform::Platform platform = platform::makeNative();
     const LogStore log(writeToSystemLog);
     // Finding the data folder changes nothing once an Oryn runs on it, which has found it already.
-    AppPaths paths(platform.system.applicationSupport);
-    platform::SingleInstance instance(paths.support());
+    AppPaths paths(platform.system.folders.applicationSupport);
+    platform::SingleInstance instance(paths.support(), platform.system.folders.runtime);
     if (!instance.claimOrHandOver(arguments))
         return 0;
     SharedContext sharedContext;
@@ -55,6 +61,22 @@ int runWindow(int argc, char **argv)
                      [&] { views.present(); });
     views.present();
     services.start(delegate);
+    // A folder moved, removed or put in its place while Oryn runs may soon be another Oryn's. The saves write nothing
+    // more into the folder at the path, and this Oryn leaves it to the next start.
+    bool lostFolder = false;
+    const CancelSource watching;
+    detach(clock.every(
+        folderCheck,
+        [&] {
+            if (lostFolder || instance.holdsItsFolder())
+                return;
+            lostFolder = true;
+            instance.letGo();
+            const QString words = "Oryn's data folder was moved or replaced while it ran. Restart Oryn to use it.";
+            Log::data.error(words);
+            services.settings.failures().report(words);
+        },
+        watching.token()));
     return QGuiApplication::exec();
 }
 
@@ -65,6 +87,9 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName("Oryn");
     QCoreApplication::setApplicationVersion(Version::name);
     try {
+        // Before anything that might write, as root.
+        if (const auto status = refuseRootOnOthersGround(argc, argv))
+            return *status;
         if (const auto status = IconRenderer::runIfRequested({argv, argv + argc}))
             return *status;
         if (const auto status = SelfTest::runIfRequested(argc, argv))

@@ -17,10 +17,15 @@ AppPaths::AppPaths(const QString &base)
     }
 }
 
+QString AppPaths::folderIn(const QString &base)
+{
+    return base + "/Oryn";
+}
+
 QString AppPaths::migrate(const QString &base)
 {
-    const QString name = "Oryn";
-    const QString current = base + '/' + name;
+    const QString current = folderIn(base);
+    const QString name = QFileInfo(current).fileName();
     const QFileInfo older(base + "/Tov Launcher");
     if (Files::exists(current) || older.isSymLink() || !older.isDir())
         return current;

@@ -11,6 +11,9 @@ public:
 
     const QString &support() const { return m_support; }
 
+    /// Where the data folder is in `base`, once an older release's is moved. Found without looking.
+    static QString folderIn(const QString &base);
+
 private:
     static QString migrate(const QString &base);
 

@@ -7,6 +7,8 @@
 #include <curl/curl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -117,7 +119,7 @@ CurlMulti::~CurlMulti()
 {
     for (const auto &[easy, running] : m_transfers) {
         if (running.stage != Stage::Queued)
-            curl_multi_remove_handle(m_multi, easy);
+            remove(easy);
         if (running.isReleased)
             curl_easy_cleanup(easy);
     }
@@ -145,11 +147,16 @@ void CurlMulti::add(void *easy, Transfer *transfer, const QUrl &url)
     // or, on a connection that it is given, sends. (7.59, 7.16, 7.80)
     curl_easy_setopt(easy, CURLOPT_RESOLVER_START_FUNCTION, &CurlMulti::onLookup);
     curl_easy_setopt(easy, CURLOPT_RESOLVER_START_DATA, &running);
+    // Connections outlive their requests, and their sockets are told to this multi. (7.17.1, 7.21.7)
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &CurlMulti::onSocketOpen);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
+    curl_easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION, &CurlMulti::onSocketClose);
+    curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, this);
     curl_easy_setopt(easy, CURLOPT_SOCKOPTFUNCTION, &CurlMulti::onOpen);
     curl_easy_setopt(easy, CURLOPT_SOCKOPTDATA, &running);
     curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &CurlMulti::onSend);
     curl_easy_setopt(easy, CURLOPT_PREREQDATA, &running);
-    place.waiting.push_back(&running);
+    enqueue(running);
     pump(place);
 }
 
@@ -170,16 +177,16 @@ void CurlMulti::abort(void *easy, int code, bool isSpoilt)
             // Those that wait to share the connection that went quiet before it was made wait for the same silent
             // server. Left to make it again one after another, each would wait out the tries of those before it, and a
             // request behind a few others would fail only after several times its own.
-            for (Running *waiting : std::deque(stopped.place->waiting))
+            for (Running *waiting : std::list(stopped.place->waiting))
                 end(waiting->easy, CURLE_OPERATION_TIMEDOUT, true);
         }
         // libcurl closes a connection when the last request on it that forbids its reuse is over.
         curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
-        for (auto &[other, running] : m_transfers) {
-            if (!running.end.isEmpty() && running.end == found->second.end && !running.isSpoilt) {
-                curl_easy_setopt(other, CURLOPT_FORBID_REUSE, 1L);
-                running.isSpoilt = true;
-                ++running.place->spoilt[running.generation];
+        for (const auto &[serial, running] : m_active) {
+            if (!running->end.isEmpty() && running->end == found->second.end && !running->isSpoilt) {
+                curl_easy_setopt(running->easy, CURLOPT_FORBID_REUSE, 1L);
+                running->isSpoilt = true;
+                ++running->place->spoilt[running->generation];
             }
         }
     }
@@ -188,7 +195,7 @@ void CurlMulti::abort(void *easy, int code, bool isSpoilt)
 
 void CurlMulti::release(void *easy)
 {
-    std::erase_if(m_endings, [easy](const auto &entry) { return entry.second.easy == easy; });
+    m_endings.erase(easy);
     const auto found = m_transfers.find(easy);
     if (found == m_transfers.end()) {
         curl_easy_cleanup(easy);
@@ -211,12 +218,13 @@ void CurlMulti::release(void *easy)
     }
     Origin &place = *running.place;
     if (running.stage == Stage::Queued)
-        std::erase(place.waiting, &running);
+        dequeue(running);
     else
-        curl_multi_remove_handle(m_multi, easy);
+        remove(easy);
     forget(running);
     curl_easy_cleanup(easy);
     pump(place);
+    trimIdle();
 }
 
 int CurlMulti::onSocket(void *, int socket, int what, void *self, void *)
@@ -242,6 +250,38 @@ int CurlMulti::onLookup(void *, void *, void *running)
 {
     auto &started = *static_cast<Running *>(running);
     return started.multi->looksUp(started) ? 0 : 1;
+}
+
+int CurlMulti::onSocketOpen(void *self, int, curl_sockaddr *address)
+{
+    const int socket = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    auto &multi = *static_cast<CurlMulti *>(self);
+    if (socket >= 0)
+        multi.m_sockets.insert_or_assign(socket, multi.m_turns);
+    return socket >= 0 ? socket : CURL_SOCKET_BAD;
+}
+
+int CurlMulti::onSocketClose(void *self, int socket)
+{
+    static_cast<CurlMulti *>(self)->m_sockets.erase(socket);
+    return close(socket);
+}
+
+void CurlMulti::trimIdle()
+{
+    if (m_handed > 0 || m_sockets.size() <= size_t(keptIdleConnections))
+        return;
+    std::vector<std::pair<quint64, int>> byTurn;
+    for (const auto &[socket, turn] : m_sockets)
+        byTurn.emplace_back(turn, socket);
+    std::ranges::sort(byTurn);
+    byTurn.resize(byTurn.size() - keptIdleConnections);
+    for (const auto &[turn, socket] : byTurn) {
+        // libcurl finds the connection over, and closes the socket, when it next looks among its connections: no
+        // later than the next request's.
+        shutdown(socket, SHUT_RDWR);
+        m_sockets.erase(socket);
+    }
 }
 
 int CurlMulti::onOpen(void *running, int, int)
@@ -294,8 +334,8 @@ bool CurlMulti::sends(Running &running, const QByteArray &end)
 {
     if (!running.transfer)
         return false;
-    const bool isShared = std::ranges::any_of(m_transfers, [&](const auto &entry) {
-        return entry.second.stage == Stage::Sent && entry.second.end == end && entry.second.origin == running.origin;
+    const bool isShared = std::ranges::any_of(m_active, [&](const auto &entry) {
+        return entry.second->stage == Stage::Sent && entry.second->end == end && entry.second->origin == running.origin;
     });
     if (isShared)
         running.place->sharing = Sharing::Multiplexed;
@@ -315,12 +355,23 @@ void CurlMulti::setStage(Running &running, Stage stage)
     const int handed = int(isHanded(stage)) - int(isHanded(running.stage));
     place.handed += handed;
     m_handed += handed;
+    if (handed != 0) {
+        // libcurl keeps to the limit as each connection comes back to it, with the connections in use among those
+        // that it counts. So that none in use is closed while its host is in use, and idle ones beyond those kept are
+        // closed as the requests on them end, the limit follows the requests under way, less the one whose connection
+        // comes back, which is still counted here then. (7.16.3)
+        curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, long(keptIdleConnections + std::max(m_handed - 1, 0)));
+    }
     place.opening += int(isOpening(stage)) - int(isOpening(running.stage));
     m_lookups += int(isLookingUp(stage)) - int(isLookingUp(running.stage));
     if (running.isSpoilt && isHanded(running.stage) && !isHanded(stage)) {
         --place.spoilt[running.generation];
         running.isSpoilt = false;
     }
+    if (stage == Stage::Queued)
+        m_active.erase(running.serial);
+    else
+        m_active.emplace(running.serial, &running);
     running.stage = stage;
 }
 
@@ -339,7 +390,7 @@ void CurlMulti::drop(Running &running)
     void *easy = running.easy;
     const bool isReleased = running.isReleased;
     Origin &place = *running.place;
-    curl_multi_remove_handle(m_multi, easy);
+    remove(easy);
     forget(running);
     if (isReleased)
         curl_easy_cleanup(easy);
@@ -355,16 +406,16 @@ void CurlMulti::forget(Running &running)
 
 void CurlMulti::learnSharing()
 {
-    for (const auto &[easy, running] : m_transfers) {
-        if (running.stage != Stage::Sent || running.place->sharing == Sharing::Serial || !running.isHttps)
+    for (const auto &[serial, running] : m_active) {
+        if (running->stage != Stage::Sent || running->place->sharing == Sharing::Serial || !running->isHttps)
             continue;
         // (7.50)
         long version = 0;
-        curl_easy_getinfo(easy, CURLINFO_HTTP_VERSION, &version);
+        curl_easy_getinfo(running->easy, CURLINFO_HTTP_VERSION, &version);
         if (version == CURL_HTTP_VERSION_2_0)
-            running.place->sharing = Sharing::Multiplexed;
+            running->place->sharing = Sharing::Multiplexed;
         else if (version == CURL_HTTP_VERSION_1_0 || version == CURL_HTTP_VERSION_1_1)
-            running.place->sharing = Sharing::Serial;
+            running->place->sharing = Sharing::Serial;
     }
 }
 
@@ -380,7 +431,7 @@ void CurlMulti::pump(Origin &place)
             place.sharing == Sharing::Serial ? place.handed < mostOriginConnections : place.opening == 0;
         if (!mayStart)
             return;
-        place.waiting.pop_front();
+        dequeue(next);
         hand(next);
     }
 }
@@ -411,33 +462,86 @@ void CurlMulti::hand(Running &running)
     // Where both generations linger, a connection of its own. (7.7)
     curl_easy_setopt(running.easy, CURLOPT_FRESH_CONNECT, long(place.spoilt[running.generation] > 0));
     setStage(running, Stage::Handed);
-    // No connection in use is closed to keep to the limit while its host is in use. (7.16.3)
-    curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, long(keptIdleConnections + m_handed));
     // Adding sets a time-out of zero, and the timer starts the transfer on the next turn of the event loop.
     if (curl_multi_add_handle(m_multi, running.easy) != CURLM_OK)
         end(running.easy, CURLE_OUT_OF_MEMORY, true);
 }
 
+void CurlMulti::enqueue(Running &running, bool isFirst)
+{
+    auto &waiting = running.place->waiting;
+    running.queued = waiting.insert(isFirst ? waiting.begin() : waiting.end(), &running);
+}
+
+void CurlMulti::dequeue(Running &running)
+{
+    running.place->waiting.erase(running.queued);
+}
+
 void CurlMulti::requeue(Running &running)
 {
-    curl_multi_remove_handle(m_multi, running.easy);
+    remove(running.easy);
     setStage(running, Stage::Queued);
-    running.place->waiting.push_front(&running);
+    enqueue(running, true);
+}
+
+void CurlMulti::remove(void *easy)
+{
+    // What comes for a paused transfer waits in buffers of its handle's. libcurl 7.88 doesn't always free them as it
+    // removes a handle that is still paused: over HTTP/2, with more transfers than the server takes streams, megabytes
+    // were lost for each few hundred cancels. Handed over first, and refused, they are freed at once.
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &refuse);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &refuse);
+    curl_easy_pause(easy, CURLPAUSE_CONT);
+    curl_multi_remove_handle(m_multi, easy);
 }
 
 void CurlMulti::watch(int socket, int what)
 {
     if (what == CURL_POLL_REMOVE && !m_notifiers.contains(socket))
         return;
-    auto &[reading, writing] = m_notifiers[socket];
-    if (!reading) {
-        reading = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
-        writing = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Write);
-        QObject::connect(reading.get(), &QSocketNotifier::activated, [this, socket] { act(socket, CURL_CSELECT_IN); });
-        QObject::connect(writing.get(), &QSocketNotifier::activated, [this, socket] { act(socket, CURL_CSELECT_OUT); });
+    ++m_watchChanges;
+    Watch &watched = m_notifiers[socket];
+    if (!watched.reading) {
+        watched.reading = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
+        watched.writing = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Write);
+        QObject::connect(watched.reading.get(), &QSocketNotifier::activated,
+                         [this, socket] { act(socket, CURL_CSELECT_IN); });
+        QObject::connect(watched.writing.get(), &QSocketNotifier::activated,
+                         [this, socket] { act(socket, CURL_CSELECT_OUT); });
     }
-    reading->setEnabled(what == CURL_POLL_IN || what == CURL_POLL_INOUT);
-    writing->setEnabled(what == CURL_POLL_OUT || what == CURL_POLL_INOUT);
+    watched.reading->setEnabled(what == CURL_POLL_IN || what == CURL_POLL_INOUT);
+    watched.wantsToWrite = what == CURL_POLL_OUT || what == CURL_POLL_INOUT;
+    hold(watched, false);
+}
+
+void CurlMulti::hold(Watch &watched, bool isHeld)
+{
+    watched.isHeld = isHeld;
+    watched.writing->setEnabled(watched.wantsToWrite && !isHeld);
+}
+
+qint64 CurlMulti::sentOn(const QByteArray &end) const
+{
+    qint64 sent = 0;
+    for (const auto &[serial, running] : m_active) {
+        if (running->end != end)
+            continue;
+        // (7.55, 7.4.1)
+        curl_off_t body = 0;
+        long head = 0;
+        curl_easy_getinfo(running->easy, CURLINFO_SIZE_UPLOAD_T, &body);
+        curl_easy_getinfo(running->easy, CURLINFO_REQUEST_SIZE, &head);
+        sent += body + head;
+    }
+    return sent;
+}
+
+bool CurlMulti::movedNothing(int socket, int events, quint64 changesBefore, qint64 sentBefore,
+                             const QByteArray &end) const
+{
+    return events == CURL_CSELECT_OUT && m_watchChanges == changesBefore && !end.isEmpty()
+        && m_notifiers.contains(socket) && sentOn(end) == sentBefore;
 }
 
 void CurlMulti::act(int socket, int events)
@@ -446,17 +550,34 @@ void CurlMulti::act(int socket, int events)
     // write on and fail, where an answer waits that says why.
     if (socket != CURL_SOCKET_TIMEOUT)
         events |= readinessOf(socket);
+    // Over HTTP/1.x, the bytes of a connection are those of the one request on it.
+    const QByteArray end = socket == CURL_SOCKET_TIMEOUT ? QByteArray() : localEndOf(socket);
+    const quint64 changesBefore = m_watchChanges;
+    const qint64 sentBefore = events == CURL_CSELECT_OUT ? sentOn(end) : 0;
+    if (const auto found = m_sockets.find(socket); found != m_sockets.end())
+        found->second = ++m_turns;
     int running = 0;
     curl_multi_socket_action(m_multi, socket, events, &running);
+    if (movedNothing(socket, events, changesBefore, sentBefore, end)) {
+        // Else it would fire again at once, for as long as the server keeps its window shut.
+        hold(m_notifiers.at(socket), true);
+    } else if (socket == CURL_SOCKET_TIMEOUT) {
+        // A time-out may have had libcurl put more on a connection, and a held socket wait for room for it.
+        for (auto &[each, watched] : m_notifiers) {
+            if (watched.isHeld)
+                hold(watched, false);
+        }
+    } else if (const auto found = m_notifiers.find(socket); found != m_notifiers.end() && found->second.isHeld) {
+        hold(found->second, false);
+    }
     collectEnded();
     learnSharing();
 
-    // Over HTTP/1.x, the bytes of a connection are those of the one request on it.
-    const QByteArray end = socket == CURL_SOCKET_TIMEOUT ? QByteArray() : localEndOf(socket);
     std::vector<std::pair<void *, bool>> turns;
-    for (const auto &[easy, running] : m_transfers) {
-        if (running.transfer && running.stage != Stage::Queued) {
-            turns.emplace_back(easy, !end.isEmpty() && running.end == end && running.place->sharing == Sharing::Serial);
+    for (const auto &[serial, running] : m_active) {
+        if (running->transfer) {
+            turns.emplace_back(running->easy,
+                               !end.isEmpty() && running->end == end && running->place->sharing == Sharing::Serial);
         }
     }
     // A transfer may remove others, or itself, in its turn.
@@ -465,6 +586,7 @@ void CurlMulti::act(int socket, int events)
             found->second.transfer->afterTurn(moved);
     }
     pumpAll();
+    trimIdle();
 }
 
 void CurlMulti::collectEnded()
@@ -494,31 +616,32 @@ void CurlMulti::end(void *easy, int code, bool isStopped)
     Transfer *transfer = std::exchange(running.transfer, nullptr);
     if (!transfer)
         return;
+    const quint64 serial = running.serial;
     if (isStopped && running.stage == Stage::LookingUp) {
         // Removed now, libcurl would leave the lookup to end by itself, out of sight; it stays until it is over, and
         // connects nowhere.
         abandon(running);
     } else if (running.stage == Stage::Queued) {
-        std::erase(running.place->waiting, &running);
+        dequeue(running);
         m_transfers.erase(found);
     } else {
-        curl_multi_remove_handle(m_multi, easy);
+        remove(easy);
         Origin &place = *running.place;
         forget(running);
         pump(place);
     }
-    const quint64 ending = m_nextEnding++;
-    m_endings.emplace(ending, Ending{easy, transfer, code});
-    QTimer::singleShot(0, [alive = std::weak_ptr(m_alive), this, ending] {
+    trimIdle();
+    m_endings.insert_or_assign(easy, Ending{transfer, code, serial});
+    QTimer::singleShot(0, [alive = std::weak_ptr(m_alive), this, easy, serial] {
         if (!alive.expired())
-            finish(ending);
+            finish(easy, serial);
     });
 }
 
-void CurlMulti::finish(quint64 ending)
+void CurlMulti::finish(void *easy, quint64 serial)
 {
-    const auto found = m_endings.find(ending);
-    if (found == m_endings.end())
+    const auto found = m_endings.find(easy);
+    if (found == m_endings.end() || found->second.serial != serial)
         return;
     const Ending over = found->second;
     m_endings.erase(found);

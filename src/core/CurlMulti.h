@@ -2,7 +2,7 @@
 
 #include <QTimer>
 #include <QUrl>
-#include <deque>
+#include <list>
 #include <map>
 #include <memory>
 
@@ -68,7 +68,7 @@ private:
     enum class Sharing { Unknown, Serial, Multiplexed };
     struct Running;
     struct Origin {
-        std::deque<Running *> waiting;
+        std::list<Running *> waiting;
         Sharing sharing = Sharing::Unknown;
         /// With libcurl, for a connection that they hold or will.
         int handed = 0;
@@ -90,6 +90,8 @@ private:
         /// Tells it from a later request whose handle has the same address.
         quint64 serial = 0;
         Stage stage = Stage::Queued;
+        /// Its place in its origin's queue, while it waits there.
+        std::list<Running *>::iterator queued;
         /// The local end of its connection, "address port", once it sends.
         QByteArray end;
         /// Whether its connection takes no new request.
@@ -102,9 +104,9 @@ private:
         bool isReleased = false;
     };
     struct Ending {
-        void *easy;
         Transfer *transfer;
         int code;
+        quint64 serial;
     };
 
     static int onSocket(void *easy, int socket, int what, void *self, void *unused);
@@ -113,12 +115,17 @@ private:
     static int onOpen(void *running, int socket, int purpose);
     static int onSend(void *running, char *, char *localAddress, int, int localPort);
     static int onPush(void *, void *, size_t, void *, void *);
+    static int onSocketOpen(void *self, int purpose, struct curl_sockaddr *address);
+    static int onSocketClose(void *self, int socket);
+    /// Once no request is under way, closes the idle connections beyond those kept, which libcurl would keep until
+    /// the next connection came back to it.
+    void trimIdle();
     void watch(int socket, int what);
     void act(int socket, int events);
     void collectEnded();
     /// `isStopped` where Oryn ends it, and not libcurl.
     void end(void *easy, int code, bool isStopped);
-    void finish(quint64 ending);
+    void finish(void *easy, quint64 serial);
 
     bool looksUp(Running &running);
     bool opens(Running &running);
@@ -128,24 +135,46 @@ private:
     void pump(Origin &origin);
     void pumpAll();
     void hand(Running &running);
+    void enqueue(Running &running, bool isFirst = false);
+    void dequeue(Running &running);
     void requeue(Running &running);
+    void remove(void *easy);
     void abandon(Running &running);
     void drop(Running &running);
     void forget(Running &running);
 
     void *m_multi;
     QTimer m_timer;
+    struct Watch {
+        std::unique_ptr<QSocketNotifier> reading;
+        std::unique_ptr<QSocketNotifier> writing;
+        bool wantsToWrite = false;
+        /// The socket has room that libcurl can't use, as over HTTP/2 where the server's window is shut: its writing
+        /// notifier stays off until something comes on it, libcurl changes what it waits for, or a time-out.
+        bool isHeld = false;
+    };
+    /// Whether a turn that the socket's room alone started moved none of the requests on it.
+    bool movedNothing(int socket, int events, quint64 changesBefore, qint64 sentBefore, const QByteArray &end) const;
+    qint64 sentOn(const QByteArray &end) const;
+    void hold(Watch &watched, bool isHeld);
+
+    /// libcurl's sockets, open, with the turn in which each last moved: the latest are kept.
+    std::map<int, quint64> m_sockets;
+    quint64 m_turns = 0;
     /// By socket. A socket that libcurl closes keeps its notifiers, switched off, for the next one of its number.
-    std::map<int, std::pair<std::unique_ptr<QSocketNotifier>, std::unique_ptr<QSocketNotifier>>> m_notifiers;
+    std::map<int, Watch> m_notifiers;
+    /// How often libcurl changed what it waits for on a socket: a turn in which it didn't left the socket as it was.
+    quint64 m_watchChanges = 0;
     std::map<void *, Running> m_transfers;
+    /// Those that have left their origins' queues, by age: what a turn of libcurl's may concern, however many wait.
+    std::map<quint64, Running *> m_active;
     std::map<QByteArray, Origin> m_origins;
     /// With libcurl, all origins together.
     int m_handed = 0;
     /// Lookups that run, those of abandoned requests among them: each holds a thread and a few descriptors.
     int m_lookups = 0;
-    /// Ends wait for the event loop, so that no transfer hears of its end while libcurl is still at work.
-    std::map<quint64, Ending> m_endings;
-    quint64 m_nextEnding = 0;
+    /// By handle. Ends wait for the event loop, so that no transfer hears of its end while libcurl is still at work.
+    std::map<void *, Ending> m_endings;
     quint64 m_nextSerial = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>();
 };

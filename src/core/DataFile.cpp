@@ -9,18 +9,34 @@
 
 using namespace Qt::StringLiterals;
 
-DataFile::DataFile(QString path, Style style, SaveFailures *failures)
+DataFile::DataFile(QString path, Style style, SaveFailures *failures, qint64 largest)
     : m_path(std::move(path))
     , m_style(style)
     , m_failures(failures)
+    , m_largest(largest)
 {
+}
+
+void DataFile::refuseAnotherFolder()
+{
+    // A folder moved away, or removed, while Oryn ran may have another in its place by now, maybe another Oryn's: what
+    // this one holds belongs with the first. Oryn keeps its data folder open, so a folder made in its place or in the
+    // place of one inside it is told apart.
+    const QList<Files::FolderId> now = Files::folderIds(QFileInfo(m_path).path());
+    if (!m_folders.isEmpty() && !now.isEmpty() && now != m_folders)
+        throw Error(u"Couldn't save %1: its folder was moved or replaced while Oryn ran. Restart Oryn to use it."_s.arg(
+            QFileInfo(m_path).fileName()));
+    if (m_folders.isEmpty())
+        m_folders = now;
 }
 
 void DataFile::read(const std::function<void(const StrictJson &)> &decode)
 {
+    if (m_folders.isEmpty())
+        m_folders = Files::folderIds(QFileInfo(m_path).path());
     m_holdsUnreadableData = false;
     try {
-        if (const auto bytes = Files::read(m_path))
+        if (const auto bytes = Files::read(m_path, m_largest))
             decode(StrictJson::parse(*bytes));
     } catch (const Error &error) {
         const auto keptAs = quarantine();
@@ -58,6 +74,7 @@ bool DataFile::save(const QJsonValue &value)
 void DataFile::saveOrThrow(const QJsonValue &value)
 {
     try {
+        refuseAnotherFolder();
         if (m_holdsUnreadableData && Files::exists(m_path) && !quarantine())
             throw Error(u"Couldn't save %1, because the unreadable file in its place couldn't be moved aside."_s.arg(
                 QFileInfo(m_path).fileName()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Files.h"
 #include "core/SaveFailures.h"
 #include "core/StrictJson.h"
 
@@ -16,10 +17,17 @@ public:
         PrettyEscapingSlashes,
     };
 
-    /// A failed save is told to `failures`, when given.
-    explicit DataFile(QString path, Style style = Style::Compact, SaveFailures *failures = nullptr);
+    /// Far above what any store of Oryn's writes, which is a few hundred kilobytes at most, and small enough that a
+    /// store that loads a file of this size still holds up the start for less than a second.
+    static constexpr qint64 usualLargest = 16 << 20;
+
+    /// A failed save is told to `failures`, when given. A file larger than `largest` bytes is none of Oryn's: it is
+    /// set aside unread, as an unreadable one is.
+    explicit DataFile(QString path, Style style = Style::Compact, SaveFailures *failures = nullptr,
+                      qint64 largest = usualLargest);
 
     const QString &path() const { return m_path; }
+    qint64 largest() const { return m_largest; }
 
     /// What `decode` makes of the file's `StrictJson`; nothing when the file is missing or unreadable.
     template <typename Decode>
@@ -44,13 +52,21 @@ public:
     /// The same for a caller that can't go on without the save and reports it itself: the failure is thrown.
     void saveOrThrow(const QJsonValue &value);
 
+    /// Moves the file aside under the name that an unreadable one gets, for a caller that finds it wrong though it
+    /// reads well, and yields that name; nothing when it can't be moved.
+    std::optional<QString> quarantine() const;
+
 private:
     void read(const std::function<void(const StrictJson &)> &decode);
-    /// The name under which the file is now kept.
-    std::optional<QString> quarantine() const;
+
+    /// Throws once the folder that the file was first found in is no longer at its path.
+    void refuseAnotherFolder();
 
     QString m_path;
     Style m_style;
     SaveFailures *m_failures;
+    qint64 m_largest;
     bool m_holdsUnreadableData = false;
+    /// Where the file was first found or saved.
+    QList<Files::FolderId> m_folders;
 };

@@ -98,43 +98,6 @@ void keepOwner(int file, const struct stat &existing)
         (void)::fchown(file, uid_t(-1), existing.st_gid);
 }
 
-/// Gives a folder or file just made the owner and group of the folder that holds it, where the process runs as root: a
-/// folder that root makes in a user's home is the user's, who can then make files in it, and so is a file.
-void giveParentsOwner(const fs::path &made)
-{
-    struct stat parent{};
-    if (::geteuid() != 0 || ::stat(made.parent_path().c_str(), &parent) != 0)
-        return;
-    // Opened without following a link, which another process could have put in its place, and without waiting on a
-    // pipe.
-    const int handle = ::open(made.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (handle < 0)
-        return;
-    // A file with a second name may be one of the system's, linked there by whoever may write the folder.
-    struct stat status{};
-    if (::fstat(handle, &status) == 0 && (S_ISDIR(status.st_mode) || (S_ISREG(status.st_mode) && status.st_nlink == 1)))
-        keepOwner(handle, parent);
-    ::close(handle);
-}
-
-/// Makes the folder's missing parents first, whose owners the folders made here are to have.
-void makeFolderAt(const fs::path &folder, const QString &path)
-{
-    std::error_code code;
-    if (fs::is_directory(folder, code))
-        return;
-    if (folder.has_parent_path() && folder.parent_path() != folder)
-        makeFolderAt(folder.parent_path(), path);
-    errno = 0;
-    if (::mkdir(folder.c_str(), 0777) != 0) {
-        // Another process may have made it meanwhile.
-        if (errno == EEXIST && fs::is_directory(folder, code))
-            return;
-        throw FileError("create", path, lastError());
-    }
-    giveParentsOwner(folder);
-}
-
 constexpr qsizetype randomDigits = 16;
 constexpr QLatin1StringView temporaryStart(".oryn-");
 
@@ -148,7 +111,7 @@ FileError::FileError(const QString &action, const QString &path, std::error_code
 {
 }
 
-std::optional<QByteArray> Files::read(const QString &path)
+std::optional<QByteArray> Files::read(const QString &path, qint64 largest)
 {
     errno = 0;
     // Without waiting, since opening a pipe waits for a writer.
@@ -164,10 +127,20 @@ std::optional<QByteArray> Files::read(const QString &path)
     if (::fstat(handle, &status) != 0)
         throw FileError("read", path, lastError());
     refuseUnlessFile("read", path, status);
-    QByteArray bytes = file.readAll();
+    if (status.st_size > largest)
+        throw Error(largerThan(largest));
+    // The file may grow while it is read.
+    QByteArray bytes = largest < std::numeric_limits<qint64>::max() ? file.read(largest + 1) : file.readAll();
     if (file.error() != QFile::NoError)
         throw FileError("read", path, lastError());
+    if (bytes.size() > largest)
+        throw Error(largerThan(largest));
     return bytes;
+}
+
+QString Files::largerThan(qint64 largest)
+{
+    return u"it is larger than %1 MiB"_s.arg(largest >> 20);
 }
 
 void Files::replace(const QString &path, const QByteArray &bytes, NewFile newFile)
@@ -246,15 +219,10 @@ void Files::rename(const QString &from, const QString &to)
 
 void Files::makeFolder(const QString &path)
 {
-    fs::path folder = native(path);
-    if (!folder.has_filename())
-        folder = folder.parent_path();
-    makeFolderAt(folder, path);
-}
-
-void Files::giveFoldersOwner(const QString &path)
-{
-    giveParentsOwner(native(path));
+    std::error_code code;
+    fs::create_directories(native(path), code);
+    if (code)
+        throw FileError("create", path, code);
 }
 
 void Files::remove(const QString &path)
@@ -263,6 +231,19 @@ void Files::remove(const QString &path)
     fs::remove_all(native(path), code);
     if (code)
         throw FileError("remove", path, code);
+}
+
+QList<Files::FolderId> Files::folderIds(const QString &path)
+{
+    QList<FolderId> ids;
+    for (QString folder = QFileInfo(path).absoluteFilePath();; folder = QFileInfo(folder).path()) {
+        struct stat status{};
+        if (::stat(QFile::encodeName(folder).constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+            return {};
+        ids << FolderId{.device = quint64(status.st_dev), .inode = quint64(status.st_ino)};
+        if (QFileInfo(folder).isRoot())
+            return ids;
+    }
 }
 
 bool Files::exists(const QString &path)

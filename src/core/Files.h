@@ -3,14 +3,19 @@
 #include "core/Error.h"
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <system_error>
 
 /// Whole files and safe paths. Whatever fails throws `Error` with a text for the user.
 namespace Files {
 
-/// Nothing when there is no such file; a file that is there and can't be read is a failure.
-std::optional<QByteArray> read(const QString &path);
+/// Nothing when there is no such file; a file that is there and can't be read is a failure. So is one larger than
+/// `largest` bytes, which is told from its size and never read, since reading it could take all the memory there is.
+std::optional<QByteArray> read(const QString &path, qint64 largest = std::numeric_limits<qint64>::max());
+
+/// "it is larger than 16 MiB", for a limit of whole mebibytes.
+QString largerThan(qint64 largest);
 
 /// Who may read a file that `replace` creates: whoever the umask lets, or its owner alone, as for a secret.
 enum class NewFile { Shared, Private };
@@ -35,19 +40,25 @@ void write(const QString &path, const QByteArray &bytes);
 /// Renames in one step within a volume, replacing a file at `to`.
 void rename(const QString &from, const QString &to);
 
-/// Creates the folder and its missing parents. Made by root, each has the owner of the folder that holds it, so that
-/// a start as root in a user's home leaves the user folders they can write.
+/// Creates the folder and its missing parents.
 void makeFolder(const QString &path);
-
-/// Where the process runs as root, gives a file that something else wrote, such as the settings, the owner of the
-/// folder that holds it, as `makeFolder` does for its folders. A file with a second name keeps its owner.
-void giveFoldersOwner(const QString &path);
 
 /// Removes a file, a link or a whole folder. That it isn't there is no failure.
 void remove(const QString &path);
 
 /// Whether anything is at `path`, a link that leads nowhere included.
 bool exists(const QString &path);
+
+/// Tells a folder from one put in its place under the same name, as long as the first exists.
+struct FolderId {
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const FolderId &) const = default;
+};
+/// Of the folder that `path` leads to and of each folder above it; empty when there is none at `path`. A folder that
+/// was removed gives its number to the next one made, but not while it is open: a folder that someone holds open
+/// tells those below it from those put in their place.
+QList<FolderId> folderIds(const QString &path);
 
 /// The first of `stem` + `ending`, `stem` + "-2" + `ending`, "-3" and so on, that `isTaken` says is free: the name for
 /// a second copy made within the same second.

@@ -5,11 +5,14 @@
 #include "core/SinkFlow.h"
 
 #include <QEventLoop>
+#include <QPointer>
 #include <QThread>
+#include <deque>
 #include <future>
 #include <map>
 #include <semaphore>
 #include <thread>
+#include <variant>
 
 using namespace std::chrono_literals;
 
@@ -103,8 +106,26 @@ private:
 };
 
 /// On the caller's thread: takes what the worker hands back, and runs the callers' sinks.
+///
+/// A sink may do anything in its call: cancel its request, throw, run an event loop or end the transport. So what
+/// comes for a request while its sink is in a call waits until the call is over, and a request ends only after its
+/// sink's last call has returned. Nothing is touched after a call but what the call can't have taken away.
 class HttpTransport::Inbox : public Mailbox {
 public:
+    /// A request as the caller's side sees it, shared with the wait for it.
+    struct Pending {
+        const BodySink *sink;
+        Event done;
+        Attempt attempt;
+        bool isCancelled = false;
+        bool isOver = false;
+        bool isInCall = false;
+        /// What the sink threw, which ends the attempt whatever the worker says. It stays on this thread.
+        std::exception_ptr sinkFailure;
+        /// What came for the sink, and the end, while the sink was in a call.
+        std::deque<std::variant<std::optional<qint64>, QByteArray, Outcome>> waiting;
+    };
+
     Inbox()
         : Mailbox(longestHandOver)
     {
@@ -112,45 +133,39 @@ public:
 
     void setWorker(Worker *worker) { m_worker = worker; }
 
-    /// Keeps what the worker hands back for request `id` until `close`.
-    Event open(quint64 id, const BodySink *sink)
+    /// Keeps what the worker hands back for request `id` until it ends.
+    std::shared_ptr<Pending> open(quint64 id, const BodySink *sink)
     {
-        return m_pending.emplace(id, Pending{.sink = sink}).first->second.done;
-    }
-
-    Attempt close(quint64 id)
-    {
-        const auto found = m_pending.find(id);
-        Attempt attempt = std::move(found->second.attempt);
-        m_pending.erase(found);
-        return attempt;
+        return m_pending.emplace(id, std::make_shared<Pending>(Pending{.sink = sink})).first->second;
     }
 
     /// Calls on the worker, which go to its thread together once this turn of the event loop is over: a thousand
     /// requests started at once cost the thread that starts them one call to the other.
     void toWorker(std::function<void(Worker &)> call);
 
-    void begin(quint64 id, std::optional<qint64> length)
-    {
-        feed(id, [&](const BodySink &sink) { sink.begin(length); });
-    }
+    void begin(quint64 id, std::optional<qint64> length) { take(id, length); }
+    void write(quint64 id, QByteArray piece) { take(id, std::move(piece)); }
+    void finish(quint64 id, Outcome outcome) { take(id, std::move(outcome)); }
 
-    void write(quint64 id, const QByteArray &piece);
-    void finish(quint64 id, Outcome outcome);
+    /// The caller no longer waits: the request ends once its sink is out of its call.
+    static void cancel(const QPointer<Inbox> &inbox, quint64 id, const std::shared_ptr<Pending> &pending);
 
 private:
-    struct Pending {
-        const BodySink *sink;
-        Event done;
-        Attempt attempt;
-        /// What the sink threw, which ends the attempt whatever the worker says. It stays on this thread.
-        std::exception_ptr sinkFailure;
-    };
+    template <typename Step>
+    void take(quint64 id, Step step)
+    {
+        const auto found = m_pending.find(id);
+        if (found == m_pending.end())
+            return;
+        found->second->waiting.emplace_back(std::move(step));
+        advance(this, id, found->second);
+    }
 
-    template <typename Feed>
-    void feed(quint64 id, Feed feed);
+    /// Hands the sink what waits for it, one call at a time, and ends the request once that is done.
+    static void advance(QPointer<Inbox> inbox, quint64 id, std::shared_ptr<Pending> pending);
+    static void end(const QPointer<Inbox> &inbox, quint64 id, Pending &pending);
 
-    std::map<quint64, Pending> m_pending;
+    std::map<quint64, std::shared_ptr<Pending>> m_pending;
     std::vector<std::function<void(Worker &)>> m_outbox;
     Worker *m_worker = nullptr;
 };
@@ -240,41 +255,71 @@ void HttpTransport::Inbox::toWorker(std::function<void(Worker &)> call)
         Qt::QueuedConnection);
 }
 
-void HttpTransport::Inbox::write(quint64 id, const QByteArray &piece)
+void HttpTransport::Inbox::cancel(const QPointer<Inbox> &inbox, quint64 id, const std::shared_ptr<Pending> &pending)
 {
-    feed(id, [&](const BodySink &sink) { sink.write(piece); });
-    // The transfer waits while too much of it is on its way here.
-    toWorker([id, size = piece.size()](Worker &worker) { worker.taken(id, size); });
+    if (pending->isOver)
+        return;
+    pending->isCancelled = true;
+    if (inbox)
+        inbox->toWorker([id](Worker &worker) { worker.cancel(id); });
+    // A sink that is in its call, with the transport gone, ends the request when it returns.
+    if (!pending->isInCall)
+        end(inbox, id, *pending);
 }
 
-void HttpTransport::Inbox::finish(quint64 id, Outcome outcome)
+void HttpTransport::Inbox::advance(QPointer<Inbox> inbox, quint64 id, std::shared_ptr<Pending> pending)
 {
-    const auto found = m_pending.find(id);
-    if (found == m_pending.end())
-        return;
-    Pending &pending = found->second;
-    Attempt attempt = attemptOf(std::move(outcome));
-    if (pending.sinkFailure) {
-        // The transfer may have ended before it heard that the sink gave up.
-        attempt.response.reset();
-        attempt.failure = pending.sinkFailure;
+    while (!pending->isInCall && !pending->isOver) {
+        if (pending->isCancelled || !inbox) {
+            pending->isCancelled = true;
+            end(inbox, id, *pending);
+            return;
+        }
+        if (pending->waiting.empty())
+            return;
+        auto step = std::move(pending->waiting.front());
+        pending->waiting.pop_front();
+        if (auto *outcome = std::get_if<Outcome>(&step)) {
+            pending->attempt = attemptOf(std::move(*outcome));
+            if (pending->sinkFailure) {
+                // The transfer may have ended before it heard that the sink gave up.
+                pending->attempt.response.reset();
+                pending->attempt.failure = pending->sinkFailure;
+            }
+            end(inbox, id, *pending);
+            return;
+        }
+        if (pending->sinkFailure)
+            continue;
+        const auto *piece = std::get_if<QByteArray>(&step);
+        pending->isInCall = true;
+        try {
+            if (piece)
+                pending->sink->write(*piece);
+            else
+                pending->sink->begin(std::get<std::optional<qint64>>(step));
+        } catch (...) {
+            pending->sinkFailure = std::current_exception();
+        }
+        pending->isInCall = false;
+        // The call may have ended the transport, and cancelled the request.
+        if (!inbox || pending->isCancelled)
+            continue;
+        if (pending->sinkFailure)
+            inbox->toWorker([id](Worker &worker) { worker.sinkFailed(id); });
+        else if (piece)
+            // The transfer waits while too much of it is on its way here.
+            inbox->toWorker([id, size = piece->size()](Worker &worker) { worker.taken(id, size); });
     }
-    pending.attempt = std::move(attempt);
+}
+
+void HttpTransport::Inbox::end(const QPointer<Inbox> &inbox, quint64 id, Pending &pending)
+{
+    pending.isOver = true;
+    if (inbox)
+        inbox->m_pending.erase(id);
+    // Last: the caller runs on inside this call, and may end anything.
     pending.done.set();
-}
-
-template <typename Feed>
-void HttpTransport::Inbox::feed(quint64 id, Feed feed)
-{
-    const auto found = m_pending.find(id);
-    if (found == m_pending.end() || found->second.sinkFailure)
-        return;
-    try {
-        feed(*found->second.sink);
-    } catch (...) {
-        found->second.sinkFailure = std::current_exception();
-        toWorker([id](Worker &worker) { worker.sinkFailed(id); });
-    }
 }
 
 HttpTransport::HttpTransport(QByteArray trustedCertificates)
@@ -304,17 +349,15 @@ Task<HttpTransport::Attempt> HttpTransport::send(HttpRequest request, const Body
     cancel = cancel | m_lifetime.token();
     cancel.throwIfCancelled();
     const quint64 id = m_nextId++;
-    const Event done = m_inbox->open(id, sink);
+    const auto pending = m_inbox->open(id, sink);
     m_inbox->toWorker([id, request = std::move(request), mostSends, streams = sink != nullptr](Worker &worker) {
         worker.start(id, request, mostSends, streams);
     });
     const auto stop =
-        cancel.onCancel([inbox = m_inbox.get(), id] { inbox->toWorker([id](Worker &worker) { worker.cancel(id); }); });
-    try {
-        co_await done.wait(cancel);
-    } catch (const Cancelled &) {
-        m_inbox->close(id);
-        throw;
-    }
-    co_return m_inbox->close(id);
+        cancel.onCancel([inbox = QPointer<Inbox>(m_inbox.get()), id, pending] { Inbox::cancel(inbox, id, pending); });
+    // Not cancelled by the token: the request ends once its sink is out of its call, which may have ended this.
+    co_await pending->done.wait({});
+    if (pending->isCancelled)
+        throw Cancelled();
+    co_return std::move(pending->attempt);
 }

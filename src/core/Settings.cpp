@@ -1,6 +1,5 @@
 #include "core/Settings.h"
 
-#include "core/Files.h"
 #include "core/Log.h"
 
 #include <QFileInfo>
@@ -62,17 +61,8 @@ void Settings::set(const QString &key, const QVariant &value)
     // The status keeps the first error met since the start, so only after an earlier one does it take a second look
     // to tell whether this value was stored.
     const bool failedBefore = m_storage->status() != QSettings::NoError;
-    // Saved by root in a user's home, the file, which each save writes afresh, and the folders made for it stay the
-    // user's, who can save them again.
-    const QString path = m_storage->fileName();
-    try {
-        Files::makeFolder(QFileInfo(path).path());
-    } catch (const Error &) {
-        // The save fails too, and tells it.
-    }
     m_storage->setValue(key, value);
     m_storage->sync();
-    Files::giveFoldersOwner(path);
     if (m_storage->status() == QSettings::NoError || (failedBefore && isStored()))
         return;
     Log::data.error(u"Saving the setting %1 failed"_s.arg(key));

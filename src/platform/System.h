@@ -32,9 +32,26 @@ struct System {
     /// In bytes.
     qint64 physicalMemory = 0;
 
-    QString home;
-    /// The parent of Oryn's data folder.
-    QString applicationSupport;
+    /// The folders of the user who runs Oryn, as the environment names them. Whatever of that user's Oryn reads or
+    /// writes lies in one of them, and Qt, the graphics driver and the font cache find them the same way.
+    struct Folders {
+        QString home;
+        /// The parent of Oryn's data folder, and on Linux of the desktop entries.
+        QString applicationSupport;
+        /// The parent of the settings, and on Linux of the list of default handlers.
+        QString configuration;
+        /// Qt's, the graphics driver's and the fonts' caches.
+        QString cache;
+        /// Where the first Oryn on a data folder listens for later starts. Empty where the session has none.
+        QString runtime;
+        /// For downloads and unpacking, and where the Discord client may listen.
+        QString temporary;
+
+        /// Each of them. The value is taken apart whole here, so a folder added above fails the build until it is
+        /// listed, and with it checked by a start as root.
+        QStringList all() const;
+    };
+    Folders folders;
     /// Where the web sign-in plugin lies.
     QString pluginFolder;
     /// In the order in which they are searched.
@@ -55,6 +72,9 @@ using SettingsSetAside =
 /// far larger than any that Oryn writes, is moved aside before anything can be written over it, and told to
 /// `setAside`: the settings start with their defaults.
 std::unique_ptr<QSettings> openSettings(const SettingsSetAside &setAside = {});
+
+/// Where `openSettings` keeps them, for settings in `configuration`, the configuration folder.
+QString settingsFile(const System::Folders &folders);
 
 /// Time since an arbitrary start. It never jumps, and it keeps counting while the computer sleeps.
 std::chrono::nanoseconds continuousTime();

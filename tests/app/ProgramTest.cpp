@@ -62,6 +62,14 @@ void backdate(const QString &path, Duration age)
     QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Append) && file.setFileTime(then, QFile::FileModificationTime));
 }
 
+void closeWindowOf(const QProcess &process)
+{
+    const QRegularExpression listed(QString("^(\\S+) +\\S+ +%1 ").arg(process.processId()));
+    for (const QString &line : run("wmctrl", {"-lp"}).lines)
+        if (const auto match = listed.match(line); match.hasMatch())
+            QProcess::execute("wmctrl", {"-i", "-c", match.captured(1)});
+}
+
 /// Each entry below the folders, with its content and the time it was last written.
 QStringList stateBelow(const QStringList &folders)
 {
@@ -79,6 +87,62 @@ QStringList stateBelow(const QStringList &folders)
         }
     state.sort();
     return state;
+}
+
+/// Each entry below the folders, or in them alone, with its owner, mode, size and time, as `lstat` tells them.
+QStringList listing(const QStringList &folders, bool below = true)
+{
+    QStringList state;
+    const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QString &folder : folders)
+        for (QDirIterator entries(folder, everything,
+                                  below ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+             entries.hasNext();) {
+            const QString path = entries.next();
+            struct stat status{};
+            if (lstat(QFile::encodeName(path).constData(), &status) == 0)
+                state << u"%1 %2 %3 %4 %5.%6"_s.arg(path)
+                             .arg(status.st_uid)
+                             .arg(status.st_mode, 0, 8)
+                             .arg(status.st_size)
+                             .arg(status.st_mtim.tv_sec)
+                             .arg(status.st_mtim.tv_nsec);
+        }
+    state.sort();
+    return state;
+}
+
+/// Makes what each line of `layout` describes in `folder`: "d PATH OWNER MODE", "f PATH OWNER MODE",
+/// "l PATH TARGET OWNER" or "a PATH OWNER", the Roblox app, with "root" or "user" as the owner and the mode in octal.
+void lay(const QString &folder, const QStringList &layout)
+{
+    constexpr uid_t user = 65534;
+    for (const QString &line : layout) {
+        const QStringList words = line.split(' ');
+        const QByteArray path = QFile::encodeName(folder + '/' + words[1]);
+        const bool link = words[0] == "l";
+        const uid_t owner = words[link ? 3 : 2] == "user" ? user : 0;
+        if (link) {
+            QVERIFY(symlink(QFile::encodeName(QString(words[2]).replace('@', folder)).constData(), path.constData())
+                    == 0);
+            QVERIFY(lchown(path.constData(), owner, owner) == 0);
+            continue;
+        }
+        if (words[0] == "a") {
+            writeFile(QFile::decodeName(path) + "/Contents/Info.plist",
+                      R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)"
+                      "<key>CFBundleIdentifier</key><string>com.roblox.RobloxPlayer</string></dict></plist>");
+            for (const QString &made : {"", "/Contents", "/Contents/Info.plist"})
+                QVERIFY(chown(path + QFile::encodeName(made), owner, owner) == 0);
+            continue;
+        }
+        if (words[0] == "d")
+            QVERIFY(mkdir(path.constData(), 0700) == 0);
+        else
+            writeFile(QFile::decodeName(path), "[General]\nautoRejoin=true\n");
+        QVERIFY(chown(path.constData(), owner, owner) == 0);
+        QVERIFY(chmod(path.constData(), mode_t(words[3].toUInt(nullptr, 8))) == 0);
+    }
 }
 
 } // namespace
@@ -246,7 +310,7 @@ private slots:
     {
         QFETCH(QString, lockFile);
         const World world(World::Keychain::Real);
-        const QString data = world.platform.system.applicationSupport + "/Oryn";
+        const QString data = world.platform.system.folders.applicationSupport + "/Oryn";
         // Gone once the first start has looked through the data folder.
         const QString cutOff = Files::temporaryFor(data + "/accounts.json");
         writeFile(cutOff, "[");
@@ -296,131 +360,194 @@ private slots:
         QCOMPARE(outputOf(first).status, 0);
     }
 
-    /// As after `sudo oryn`, which keeps the user's home, or `sudo -E oryn`, which also keeps the runtime folder.
-    void aStartAsRootLeavesTheUserTheirOryn_data()
+    void aDataFolderReplacedWhileOrynRunsGoesToTheNextStart_data()
     {
-        QTest::addColumn<bool>("ranBefore");
-        QTest::newRow("after the user's own start") << true;
-        QTest::newRow("in a home where Oryn never ran") << false;
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("moved away") << true;
+        QTest::newRow("removed") << false;
     }
 
-    void aStartAsRootLeavesTheUserTheirOryn()
+    /// As a user who puts back a copy from a backup in its place does.
+    void aDataFolderReplacedWhileOrynRunsGoesToTheNextStart()
     {
-        QFETCH(bool, ranBefore);
-        if (geteuid() != 0)
-            QSKIP("Only root can start Oryn as root and then as another user.");
-        if (QStandardPaths::findExecutable("setpriv").isEmpty())
-            QSKIP("There is no setpriv to start Oryn as another user.");
-        const World world(World::Keychain::Real);
-        const uid_t user = 65534;
-        // Where the user can reach it, as the test's own folders are root's alone.
-        QTemporaryDir scratch(QDir::rootPath() + "tmp/oryn-user-XXXXXX");
-        const QString home = scratch.filePath("home");
-        const QString runtime = scratch.filePath("run");
-        const QString endpoints = scratch.filePath("endpoints.json");
-        QVERIFY(QDir().mkpath(home) && QDir().mkpath(runtime) && QDir().mkpath(scratch.filePath("tmp")));
-        QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QVERIFY(QFile::copy(qEnvironmentVariable("ORYN_ENDPOINTS"), endpoints));
-        const auto giveToUser = [&](const QString &path) {
-            return chown(QFile::encodeName(path).constData(), user, user) == 0;
+        QFETCH(bool, moved);
+        World world(World::Keychain::Real);
+        world.seedDemo();
+        const QString data = world.services().paths.support();
+        world.quit();
+        QProcess first;
+        first.start(built("oryn"), {});
+        QVERIFY(showsWindow(first));
+        if (moved)
+            QVERIFY(QDir().rename(data, data + "-moved"));
+        else
+            Files::remove(data);
+        const QStringList movedBefore = stateBelow({data + "-moved"});
+        QByteArray told;
+        const auto tells = [&](const QByteArray &line) {
+            return eventually(
+                [&] {
+                    told += first.readAllStandardError();
+                    return told.contains(line);
+                },
+                10s);
         };
-        QVERIFY(giveToUser(scratch.path()) && giveToUser(home) && giveToUser(runtime)
-                && giveToUser(scratch.filePath("tmp")) && giveToUser(endpoints));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove("DISPLAY");
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("HOME", home);
-        environment.insert("XDG_RUNTIME_DIR", runtime);
-        environment.insert("XDG_CACHE_HOME", home + "/.cache");
-        environment.insert("TMPDIR", scratch.filePath("tmp"));
-        environment.insert("ORYN_ENDPOINTS", endpoints);
-        const QString data = home + "/.local/share/Oryn";
+        QVERIFY(
+            tells("[data] error: Oryn's data folder was moved or replaced while it ran. Restart Oryn to use it.\n"));
+        QVERIFY(!QFileInfo::exists(data));
+        writeFile(data + "/Roblox/history.json", "[]");
+        const QStringList restored = stateBelow({data});
 
-        const auto ownerOf = [](const QString &path) -> std::optional<uid_t> {
-            struct stat status{};
-            if (lstat(QFile::encodeName(path).constData(), &status) != 0)
-                return std::nullopt;
-            return status.st_uid;
+        // A game of the main's, which the first records when it ends.
+        const platform::Pid game =
+            world.robloxClients.start(DemoSeed::robloxMain, RobloxJoinTarget::place(DemoSeed::robloxPlace(0)));
+        world.robloxClients.leave(game);
+        QVERIFY(tells("Couldn't save history.json: its folder was moved or replaced while Oryn ran."));
+        QCOMPARE(stateBelow({data}), restored);
+
+        // The next start is the one Oryn of the folder now at the path, and takes a later start's link.
+        QProcess next;
+        next.start(built("oryn"), {});
+        QVERIFY(showsWindow(next));
+        QProcess later;
+        later.start(built("oryn"), {RobloxJoinTarget::place(1).deepLink()});
+        QCOMPARE(outputOf(later).status, 0);
+        QCOMPARE(first.state(), QProcess::Running);
+        closeWindowOf(first);
+        QCOMPARE(outputOf(first).status, 0);
+        QCOMPARE(stateBelow({data + "-moved"}), movedBefore);
+        closeWindowOf(next);
+        QCOMPARE(outputOf(next).status, 0);
+    }
+
+    /// As after `sudo oryn` or `sudo -E oryn`, which keep the user's home, or `su -m`. Each row lays out files in a
+    /// folder of the test's, "@", with "d PATH OWNER MODE", "f PATH OWNER MODE" or "l PATH TARGET OWNER", where the
+    /// owner is "root" or "user", and starts Oryn as root with the environment's folders there.
+    void aStartAsRootRunsOnlyOnRootsGround_data()
+    {
+        QTest::addColumn<QStringList>("layout");
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<bool>("display");
+
+        const QString userHome = "d home user 755";
+        const QString rootHome = "d root root 700";
+        const auto belongs = [](const QString &folder) {
+            return u"Oryn doesn't run as root in a folder that belongs to nobody: @/%1. Start Oryn as nobody."_s.arg(
+                folder);
         };
-        // The Minecraft folder is the last that a start makes. Until it has the owner of the folder that holds it, a
-        // start as root is still at it, and a stop would leave it root's.
-        const auto madeItsFolders = [&] {
-            const auto minecraft = ownerOf(data + "/Minecraft");
-            return minecraft && minecraft == ownerOf(data);
-        };
+        const QStringList ranBefore{"d home/.local user 755",
+                                    "d home/.local/share user 755",
+                                    "d home/.local/share/Oryn user 755",
+                                    "f home/.local/share/Oryn/accounts.json user 644",
+                                    "d home/.local/share/Oryn/Roblox user 755",
+                                    "d home/.config user 755",
+                                    "d home/.config/Oryn user 755",
+                                    "f home/.config/Oryn/Oryn.conf user 644"};
+        QTest::newRow("a user's home where Oryn never ran")
+            << QStringList{userHome} << QStringList{"HOME=@/home"} << belongs("home") << false;
+        QTest::newRow("a user's home where Oryn ran")
+            << QStringList{userHome} + ranBefore << QStringList{"HOME=@/home"} << belongs("home") << false;
+        QTest::newRow("the same, with a display open")
+            << QStringList{userHome} + ranBefore << QStringList{"HOME=@/home"} << belongs("home") << true;
+        QTest::newRow("the settings in a user's folder, the home root's")
+            << QStringList{rootHome, userHome, "d home/.config user 755"}
+            << QStringList{"HOME=@/root", "XDG_CONFIG_HOME=@/home/.config"} << belongs("home") << false;
+        QTest::newRow("the data in a user's folder, the home root's")
+            << QStringList{rootHome, "d data user 700"} << QStringList{"HOME=@/root", "XDG_DATA_HOME=@/data"}
+            << belongs("data") << false;
+        QTest::newRow("the runtime folder a user's")
+            << QStringList{rootHome, "d run user 700"} << QStringList{"HOME=@/root", "XDG_RUNTIME_DIR=@/run"}
+            << belongs("run") << false;
+        QTest::newRow("a folder above that another user can write")
+            << QStringList{"d shared root 777", "d shared/root root 700"} << QStringList{"HOME=@/shared/root"}
+            << u"Oryn doesn't run as root in a folder that other users can write: @/shared. Start Oryn as the user "
+               "whose folder that is, or where only root can write."_s
+            << false;
+        QTest::newRow("a link on the way to a user's folder")
+            << QStringList{rootHome, userHome, "d home/.local user 755", "l root/.local @/home/.local root"}
+            << QStringList{"HOME=@/root"} << belongs("home") << false;
+        QTest::newRow("a user's Roblox app in root's home")
+            << QStringList{rootHome, "d root/Applications root 755", "a root/Applications/Roblox.app user"}
+            << QStringList{"HOME=@/root"} << belongs("root/Applications/Roblox.app") << false;
+        QTest::newRow("a user's link in place of the settings")
+            << QStringList{rootHome, "d root/.config root 700", "d root/.config/Oryn root 700", "f shadow root 640",
+                           "l root/.config/Oryn/Oryn.conf @/shadow user"}
+            << QStringList{"HOME=@/root"}
+            << u"Oryn doesn't run as root through a link that belongs to nobody: @/root/.config/Oryn/Oryn.conf. "
+               "Start Oryn as nobody."_s
+            << false;
+    }
+
+    void aStartAsRootRunsOnlyOnRootsGround()
+    {
+        QFETCH(QStringList, layout);
+        QFETCH(QStringList, environment);
+        QFETCH(QString, refusal);
+        QFETCH(bool, display);
+        if (geteuid() != 0)
+            QSKIP("Only root can start Oryn as root.");
+        const World world(World::Keychain::Real);
+        const QTemporaryDir scratch(QDir::tempPath() + "/oryn-root-XXXXXX");
+        const auto placed = [&](QString text) { return text.replace('@', scratch.path()); };
+        lay(scratch.path(), layout);
+        QProcessEnvironment own = QProcessEnvironment::systemEnvironment();
+        own.remove("DISPLAY");
+        own.insert("QT_QPA_PLATFORM", display ? "xcb" : "offscreen");
+        if (display)
+            own.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
+        for (const QString &variable : environment)
+            own.insert(variable.section('=', 0, 0), placed(variable.section('=', 1)));
+        const QStringList outside{QDir::homePath(), QDir::tempPath()};
+        const QStringList before = listing({scratch.path()}) + listing(outside, false);
+
+        QProcess oryn;
+        oryn.setProcessEnvironment(own);
+        oryn.setWorkingDirectory(scratch.path());
+        oryn.start(built("oryn"), {});
+        if (display) {
+            QVERIFY(showsWindow(oryn));
+            QCOMPARE(run("wmctrl", {"-F", "-c", "Oryn"}).status, 0);
+        }
+        const Output output = outputOf(oryn);
+        QCOMPARE(QString::fromUtf8(output.errors), "oryn: " + placed(refusal) + '\n');
+        QCOMPARE(output.status, 1);
+        QCOMPARE(listing({scratch.path()}) + listing(outside, false), before);
+    }
+
+    void aStartAsRootInItsOwnHomeSavesASetting()
+    {
+        if (geteuid() != 0)
+            QSKIP("Only root can start Oryn as root.");
+        const World world(World::Keychain::Real);
+        const QTemporaryDir scratch(QDir::tempPath() + "/oryn-root-XXXXXX");
+        lay(scratch.path(), {"d root root 700", "d run root 700"});
+        const QString home = scratch.filePath("root");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            environment.remove(variable);
+        environment.insert("HOME", home);
+        environment.insert("XDG_RUNTIME_DIR", scratch.filePath("run"));
         const QString settings = home + "/.config/Oryn/Oryn.conf";
         // Clicks Oryn's settings, then the Discord switch, until the settings file holds it.
         const QString switchDiscord =
             "search --onlyvisible --name ^Oryn$ mousemove --window %1 32 646 click 1 sleep 0.5 "
             "mousemove --window %1 1059 220 click 1 sleep 0.5";
-        const auto savedASetting = [&] {
+        QProcess oryn;
+        oryn.setProcessEnvironment(environment);
+        oryn.start(built("oryn"), {});
+        QVERIFY(showsWindow(oryn));
+        QVERIFY(eventually([&] {
             if (contentOf(settings).contains("discordRPC"))
                 return true;
             QProcess::execute("xdotool", switchDiscord.split(' '));
             return false;
-        };
-        // Whether the start got past the lock: only then does it sweep what a cut-off write left, and make its
-        // folders. The start as root also saves a setting in its window, and quits when that is closed, as a stop
-        // could come between the file's save and its change of owner.
-        const auto runs = [&](bool asUser) {
-            const QString cutOff = Files::temporaryFor(data + "/accounts.json");
-            if (QFileInfo(data).isDir()) {
-                writeFile(cutOff, "[");
-                backdate(cutOff, 1h);
-                giveToUser(cutOff);
-            }
-            QProcess oryn;
-            QProcessEnvironment own = environment;
-            if (!asUser) {
-                own.insert("DISPLAY", qEnvironmentVariable("DISPLAY"));
-                own.insert("QT_QPA_PLATFORM", "xcb");
-            }
-            oryn.setProcessEnvironment(own);
-            oryn.setWorkingDirectory(home);
-            if (asUser)
-                oryn.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", built("oryn")});
-            else
-                oryn.start(built("oryn"), {});
-            const bool ran = eventually([&] {
-                return oryn.state() == QProcess::NotRunning
-                    || (!QFile::exists(cutOff) && madeItsFolders() && (asUser || savedASetting()));
-            });
-            const bool running = oryn.state() == QProcess::Running;
-            if (!asUser && running)
-                run("wmctrl", {"-F", "-c", "Oryn"});
-            else
-                oryn.terminate();
-            oryn.waitForFinished();
-            if (!ran || !running)
-                qWarning("%s", oryn.readAllStandardError().constData());
-            return ran && running;
-        };
-        // Qt's caches and the graphics driver's are not Oryn's, and no start of the user's needs them.
-        const auto rootsBelow = [&](const QStringList &folders) {
-            QStringList roots;
-            const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
-            for (const QString &folder : folders)
-                for (QDirIterator entries(folder, everything, QDirIterator::Subdirectories); entries.hasNext();) {
-                    const QString path = entries.next();
-                    struct stat status{};
-                    if (!path.startsWith(home + "/.cache") && lstat(QFile::encodeName(path).constData(), &status) == 0
-                        && status.st_uid == 0)
-                        roots << path.mid(scratch.path().size() + 1);
-                }
-            return roots;
-        };
-
-        if (ranBefore) {
-            QVERIFY(runs(true));
-            // As an older release left it, and with a setting that the user saved.
-            QFile::remove(data + "/.lock");
-            QVERIFY(QDir().mkpath(QFileInfo(settings).path()));
-            writeFile(settings, "[General]\nautoRejoin=true\n");
-            QVERIFY(giveToUser(home + "/.config") && giveToUser(QFileInfo(settings).path()) && giveToUser(settings));
-        }
-        QVERIFY(runs(false));
-        QVERIFY(runs(true));
-        QCOMPARE(rootsBelow({home, runtime}).join(", "), "");
+        }));
+        QVERIFY(QFileInfo(home + "/.local/share/Oryn/Roblox").isDir());
+        QCOMPARE(run("wmctrl", {"-F", "-c", "Oryn"}).status, 0);
+        const Output output = outputOf(oryn);
+        QCOMPARE(output.status, 0);
+        QVERIFY2(!output.errors.contains("run as root"), output.errors.constData());
     }
 
     void closingTheWindowQuitsAndLeavesTheGameRunning()

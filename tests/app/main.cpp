@@ -58,7 +58,7 @@ void writeOnce(const QString &writer, const QString &data, const QString &name)
 {
     platform::Platform native = platform::makeNative();
     SystemClock clock;
-    const RobloxPaths roblox(*native.workspace, native.system.home, data);
+    const RobloxPaths roblox(*native.workspace, native.system.folders.home, data);
     RobloxProcesses processes(roblox.logsDir(), *native.workspace, *native.processes, clock);
     const MinecraftPaths minecraft(data);
     const QUuid instance(QDir(minecraft.root() + "/instances").entryList(QDir::Dirs | QDir::NoDotAndDotDot).value(0));

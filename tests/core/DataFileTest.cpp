@@ -5,11 +5,13 @@
 #include "core/Stored.h"
 #include "support/Scratch.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -35,6 +37,18 @@ public:
 private:
     rlimit m_usual{};
 };
+
+/// The most memory that the process has held since the last call, in kB: the system's high-water mark, lowered to
+/// what the process holds now at each call.
+qint64 peakMemorySinceLastAsked()
+{
+    const QByteArray status = contentOf("/proc/self/status");
+    const auto peak = QRegularExpression(R"(VmHWM:\s*(\d+))").match(QString::fromLatin1(status));
+    if (!peak.hasMatch() || !Files::exists("/proc/self/clear_refs"))
+        qFatal("The system tells no memory figures.");
+    Files::write("/proc/self/clear_refs", "5");
+    return peak.captured(1).toLongLong();
+}
 
 } // namespace
 
@@ -72,6 +86,51 @@ private slots:
         QCOMPARE(files.values(), (QList{bytes, bytes}));
         QVERIFY(files.firstKey().contains(QRegularExpression(R"(^dates\.unreadable-\d+(-2)?\.json$)")));
         QVERIFY(messagesIn(log).first().startsWith("dates.json unreadable ("));
+    }
+
+    void aFilePastItsLimitIsKeptAsideUnread_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("sparse");
+        const qint64 largest = DataFile::usualLargest;
+        QTest::newRow("as large as allowed") << largest << false;
+        QTest::newRow("a byte too large") << largest + 1 << false;
+        QTest::newRow("4 GB, sparse") << (4LL << 30) << true;
+    }
+
+    /// Reading such a file whole could take all the memory there is, and long before that hold up the start.
+    void aFilePastItsLimitIsKeptAsideUnread()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, sparse);
+        const LogStore log;
+        const QTemporaryDir folder;
+        DataFile file(folder.filePath("list.json"));
+        // Valid JSON of that size: the list, then spaces, or zeros where the file has no data.
+        const QByteArray list = R"(["kept"])";
+        writeFile(file.path(), sparse ? list : list + QByteArray(size - list.size(), ' '));
+        QVERIFY(QFile::resize(file.path(), size));
+        const bool fits = size <= file.largest();
+
+        peakMemorySinceLastAsked();
+        const qint64 before = peakMemorySinceLastAsked();
+        QElapsedTimer timer;
+        timer.start();
+        const QStringList loaded = file.loadList(&StrictJson::text);
+        const qint64 took = timer.elapsed();
+        const qint64 grew = peakMemorySinceLastAsked() - before;
+
+        QCOMPARE(loaded, fits ? QStringList{"kept"} : QStringList());
+        if (fits) {
+            QCOMPARE(messagesIn(log), QStringList());
+            return;
+        }
+        QVERIFY2(grew < 1024, qPrintable(u"%1 kB"_s.arg(grew)));
+        QVERIFY2(took < 1000, qPrintable(u"%1 ms"_s.arg(took)));
+        const QStringList names = QDir(folder.path()).entryList(QDir::Files);
+        QCOMPARE(names.size(), 1);
+        QCOMPARE(QFileInfo(folder.filePath(names[0])).size(), size);
+        QCOMPARE(messagesIn(log), QStringList{"list.json unreadable (it is larger than 16 MiB); kept as " + names[0]});
     }
 
     void aFileThatCantBeMovedAsideIsNeverOverwritten()
@@ -440,6 +499,47 @@ private slots:
         const LogStore log;
         Log::data.error(withNul);
         QCOMPARE(messagesIn(log), QStringList{R"(content/soun\0ds/ouch.ogg)"});
+    }
+
+    void aSaveWritesNothingIntoAFolderPutInThePlaceOfItsOwn_data()
+    {
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("its own moved away") << true;
+        // Its number may go to the one made next.
+        QTest::newRow("its own removed") << false;
+    }
+
+    void aSaveWritesNothingIntoAFolderPutInThePlaceOfItsOwn()
+    {
+        QFETCH(bool, moved);
+        const LogStore log;
+        const QTemporaryDir base;
+        const QString folder = base.filePath("Oryn");
+        writeFile(folder + "/Roblox/rejoin.json", "[1]");
+        // As the running Oryn's lock holds it.
+        const int held = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(held >= 0);
+        const auto closing = qScopeGuard([&] { close(held); });
+        SaveFailures failures;
+        const QSignalSpy reported(&failures, &SaveFailures::failed);
+        DataFile file(folder + "/Roblox/rejoin.json", DataFile::Style::Compact, &failures);
+        QCOMPARE(file.loadList([](const StrictJson &json) { return json.integer(); }), QList<qint64>{1});
+        if (moved)
+            QVERIFY(QDir().rename(folder, base.filePath("Oryn-moved")));
+        else
+            Files::remove(folder);
+        QVERIFY(QDir().mkpath(folder + "/Roblox"));
+
+        QVERIFY(!file.save(QJsonArray{2}));
+        QCOMPARE(QDir(folder + "/Roblox").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+        if (moved)
+            QCOMPARE(contentOf(base.filePath("Oryn-moved/Roblox/rejoin.json")), "[1]");
+        const QString words =
+            "Couldn't save rejoin.json: its folder was moved or replaced while Oryn ran. Restart Oryn to use it.";
+        QCOMPARE(reported.size(), 1);
+        QCOMPARE(reported[0][0].toString(), words);
+        QCOMPARE(messagesIn(log), QStringList{"Saving rejoin.json failed: " + words});
     }
 
     void anOlderDataFolderIsMovedOnce()

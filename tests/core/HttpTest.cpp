@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -825,6 +826,78 @@ private slots:
         QCOMPARE(rig.server.requests().size(), 1);
     }
 
+    /// Whatever a sink does in its call, its calls never nest, nothing that the call may have ended is touched after
+    /// it, and its request ends only once its last call has returned.
+    void aSinkMayDoAnythingInItsCall_data()
+    {
+        QTest::addColumn<QString>("does");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("cancels its request, then throws") << "cancel" << "(cancelled)";
+        QTest::newRow("runs an event loop") << "loop" << "";
+        QTest::newRow("runs an event loop in which its request would end, then throws") << "loop, throw"
+                                                                                        << "The disk is full.";
+        QTest::newRow("ends HTTP in its first piece") << "end" << "(cancelled)";
+        QTest::newRow("ends HTTP, then throws") << "end, throw" << "(cancelled)";
+        QTest::newRow("ends HTTP as it begins") << "end at begin" << "(cancelled)";
+    }
+
+    void aSinkMayDoAnythingInItsCall()
+    {
+        QFETCH(QString, does);
+        QFETCH(QString, failure);
+        Rig rig;
+        const QByteArray body = QByteArray(4 << 20, 'x');
+        rig.server.route("GET", "/big", [&](const ServedRequest &) { return Reply{.body = body}; });
+        auto http = std::make_unique<HTTP>(rig.clock);
+        CancelSource caller;
+        QByteArray taken;
+        int depth = 0;
+        int deepest = 0;
+        bool endedInACall = false;
+        const auto act = [&] {
+            if (does.startsWith("cancel"))
+                caller.cancel();
+            if (does.startsWith("end"))
+                http.reset();
+            if (does.startsWith("loop"))
+                // A sink that asks the user, say, while the rest of the body comes.
+                std::ignore = eventually([] { return false; }, 200ms);
+            if (does.endsWith("throw") || does == "cancel")
+                throw Error("The disk is full.");
+        };
+        const BodySink sink{.begin =
+                                [&](auto) {
+                                    if (does == "end at begin")
+                                        http.reset();
+                                },
+                            .write =
+                                [&](const QByteArray &piece) {
+                                    const bool isFirst = taken.isEmpty();
+                                    deepest = std::max(deepest, ++depth);
+                                    const auto out = qScopeGuard([&] { --depth; });
+                                    taken += piece;
+                                    if (isFirst)
+                                        act();
+                                }};
+        const auto watched = [&]() -> Task<QString> {
+            QString outcome;
+            try {
+                co_await http->stream({.url = rig.server.url("/big")}, sink, caller.token());
+            } catch (const std::exception &error) {
+                outcome = errorText(error);
+            } catch (const Cancelled &) {
+                outcome = "(cancelled)";
+            }
+            endedInACall = depth > 0;
+            co_return outcome;
+        };
+        QCOMPARE(awaited(watched()), failure);
+        QVERIFY(deepest <= 1);
+        QVERIFY(!endedInACall);
+        if (failure.isEmpty())
+            QVERIFY(taken == body);
+    }
+
     void cancellingEndsTheCallUnlogged()
     {
         Rig rig;
@@ -1280,6 +1353,142 @@ private slots:
             QCOMPARE(failure, "Oryn has too many files open to make the request.");
         }
         QCOMPARE(outcomeOf(http.data({.url = server.url("/next")}, {})), "200 ok");
+    }
+
+    /// An HTTP/2 upload that waits for the server to let more of it in costs nothing meanwhile: libcurl would have its
+    /// socket watched for room that it can't use.
+    void anUploadThatWaitsForTheServerCostsNoTime()
+    {
+        CoreRig rig;
+        HTTP http(rig.clock, HostileServer::certificate());
+        HostileServer server(Kind::Http2);
+        server.script({Move::ShutWindow});
+        const auto cpuMicroseconds = [] {
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1'000'000 + usage.ru_utime.tv_usec
+                 + usage.ru_stime.tv_usec;
+        };
+        QElapsedTimer wall;
+        wall.start();
+        const auto before = cpuMicroseconds();
+        // Beyond the window that a connection has before the server's settings come, which libcurl fills at once.
+        QCOMPARE(
+            outcomeOf(http.data(
+                {.url = server.url("/upload"), .method = "POST", .body = QByteArray(80'000, 'x'), .idleTimeout = 1s},
+                {})),
+            "The request timed out.");
+        const double share = double(cpuMicroseconds() - before) / 1000.0 / double(wall.elapsed());
+        QVERIFY2(share < 0.25, qPrintable(QString::number(share * 100) + " % of a core"));
+    }
+
+    /// Downloads cancelled mid-body, more at once than the server takes on a connection, give back all that they held.
+    void cancelledStreamsGiveBackWhatTheyHeld()
+    {
+        CoreRig rig;
+        HTTP http(rig.clock, HostileServer::certificate());
+        Apart<HostileServer> server(Kind::Http2);
+        const QUrl url = server.call([](HostileServer &server) {
+            server.limitStreams(100);
+            return server.url("/large");
+        });
+        // What the heap holds, in use: a leak shows plainly, where resident memory also counts what malloc keeps.
+        const auto inUse = [] {
+            const struct mallinfo2 heap = mallinfo2();
+            return qint64(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+        };
+        constexpr int rounds = 20;
+        QList<qint64> megabytes;
+        for (int round = 0; round < rounds; ++round) {
+            server.call([](HostileServer &server) {
+                server.script(QList<HostileServer::Answer>(300, Move::LargeAnswer));
+                return true;
+            });
+            CancelSource cancels;
+            int begun = 0;
+            std::vector<Task<HttpResponse>> calls;
+            for (int index = 0; index < 300; ++index) {
+                calls.push_back(http.stream({.url = url},
+                                            {.begin = [&](auto) { ++begun; }, .write = [](const QByteArray &) {}},
+                                            cancels.token()));
+            }
+            QVERIFY(eventually([&] { return begun >= 100; }));
+            cancels.cancel();
+            // A few may have come whole first.
+            for (auto &call : calls)
+                QVERIFY(QStringList({"", "(cancelled)"}).contains(failureOf(std::move(call))));
+            // The worker hears of the cancels after this thread.
+            QCOMPARE(outcomeOf(http.data(
+                         {.url = server.call([](const HostileServer &server) { return server.url("/after"); })}, {})),
+                     "200 ok");
+            megabytes << inUse();
+        }
+        // The trend over the rounds, which the heap's ups and downs of a buffer or two would hide in a comparison of
+        // two.
+        double weighted = 0;
+        QStringList text;
+        for (int round = 0; round < rounds; ++round) {
+            weighted += double(megabytes[round]) * (round - (rounds - 1) / 2.0);
+            text << QString::number(megabytes[round]);
+        }
+        const double perRound = weighted / (rounds * (rounds * rounds - 1) / 12.0);
+        QVERIFY2(perRound < 1.5, qPrintable(QString::number(perRound) + " MB more a round, in use: " + text.join(' ')));
+    }
+
+    /// However many requests wait for a connection, each costs the web layer's thread about the same: thousands at once
+    /// take about as long as the same number sent a few hundred at a time.
+    void aRequestCostsTheSameHoweverManyWait()
+    {
+        CoreRig rig;
+        HTTP http(rig.clock);
+        std::vector<std::unique_ptr<Apart<HostileServer>>> servers;
+        QList<QUrl> urls;
+        for (int host = 0; host < 4; ++host) {
+            servers.push_back(std::make_unique<Apart<HostileServer>>(Kind::Plain));
+            urls << servers.back()->call([](const HostileServer &server) { return server.url("/thing"); });
+        }
+        constexpr int requests = 4000;
+        const auto millisecondsFor = [&](int lanes) {
+            QElapsedTimer timer;
+            timer.start();
+            int sent = 0;
+            const auto lane = [&]() -> Task<> {
+                while (sent < requests) {
+                    const QUrl url = urls[sent++ % urls.size()];
+                    if (co_await http.data({.url = url}, {}); false)
+                        co_return;
+                }
+            };
+            std::vector<Task<>> all;
+            for (int index = 0; index < lanes; ++index)
+                all.push_back(lane());
+            awaited(whenAll(std::move(all), {}));
+            return timer.elapsed();
+        };
+        const qint64 inLanes = millisecondsFor(200);
+        const qint64 atOnce = millisecondsFor(requests);
+        QVERIFY2(atOnce < 2 * inLanes + 200,
+                 qPrintable(QString::number(atOnce) + " ms against " + QString::number(inLanes)));
+    }
+
+    /// Once their requests are over, connections beyond those kept idle close, however many there were.
+    void idleConnectionsBeyondThoseKeptClose()
+    {
+        CoreRig rig;
+        HTTP http(rig.clock);
+        std::vector<std::unique_ptr<HostileServer>> servers;
+        std::vector<Task<HttpResponse>> calls;
+        for (int host = 0; host < 200; ++host) {
+            servers.push_back(std::make_unique<HostileServer>(Kind::Plain));
+            calls.push_back(http.data({.url = servers.back()->url("/thing")}, {}));
+        }
+        for (auto &call : calls)
+            QCOMPARE(outcomeOf(std::move(call)), "200 ok");
+        const auto open = [&] {
+            return std::accumulate(servers.begin(), servers.end(), 0,
+                                   [](int sum, const auto &server) { return sum + server->openConnections(); });
+        };
+        QVERIFY2(eventually([&] { return open() <= 64; }, 5s), qPrintable(QString::number(open()) + " open"));
     }
 
     /// Busier hosts than libcurl keeps connections for: ten of them, each with as many connections in use as it may.

@@ -1,4 +1,5 @@
 #include "platform/SingleInstance.h"
+#include "platform/System.h"
 
 #include "support/Await.h"
 #include "support/Scratch.h"
@@ -12,11 +13,17 @@ using platform::SingleInstance;
 
 namespace {
 
+/// The session's, as Oryn finds it.
+QString runtimeFolder()
+{
+    return platform::System::current().folders.runtime;
+}
+
 /// Another Oryn: the first stays and prints what it is handed, a later one exits.
 int runInstance(const QString &dataFolder, const QStringList &arguments)
 {
     const auto print = [](const QString &line) { QTextStream(stdout) << line << Qt::endl; };
-    SingleInstance instance(dataFolder);
+    SingleInstance instance(dataFolder, runtimeFolder());
     try {
         if (!instance.claimOrHandOver(arguments))
             return 0;
@@ -58,7 +65,7 @@ class SingleInstanceTest : public QObject {
 private slots:
     void aSecondStartHandsOverItsArguments()
     {
-        SingleInstance first(dataFolder("one"));
+        SingleInstance first(dataFolder("one"), runtimeFolder());
         QVERIFY(first.claimOrHandOver({}));
         const QSignalSpy received(&first, &SingleInstance::argumentsReceived);
 
@@ -73,7 +80,66 @@ private slots:
         QCOMPARE(received.size(), 1);
         QCOMPARE(received[0][0].toStringList(), arguments);
 
-        QVERIFY(SingleInstance(dataFolder("other")).claimOrHandOver({}));
+        QVERIFY(SingleInstance(dataFolder("other"), runtimeFolder()).claimOrHandOver({}));
+    }
+
+    void aStartThroughABindMountHandsOver()
+    {
+        const QString folder = dataFolder("mounted");
+        const QString mount = dataFolder("mount");
+        if (QProcess::execute("mount", {"--bind", folder, mount}) != 0)
+            QSKIP("Bind mounts need root.");
+        SingleInstance first(folder, runtimeFolder());
+        QVERIFY(first.claimOrHandOver({}));
+        const QSignalSpy received(&first, &SingleInstance::argumentsReceived);
+        QProcess second;
+        startInstance(second, mount, {"roblox-player:1"});
+        QVERIFY(eventually([&] { return second.state() == QProcess::NotRunning; }));
+        QProcess::execute("umount", {mount});
+        QCOMPARE(second.readAllStandardError(), "");
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(received.size(), 1);
+    }
+
+    void aFolderReplacedIsLetGoForTheNextStart_data()
+    {
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("moved away") << true;
+        // Its number may well go to the folder made next.
+        QTest::newRow("removed") << false;
+    }
+
+    void aFolderReplacedIsLetGoForTheNextStart()
+    {
+        QFETCH(bool, moved);
+        const QString folder = dataFolder(moved ? "moved" : "removed");
+        // Of its own, as the next start is stopped as a crash would stop it.
+        const QTemporaryDir runtime;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        SingleInstance first(folder, runtime.path());
+        QVERIFY(first.claimOrHandOver({}));
+        QVERIFY(first.holdsItsFolder());
+        QVERIFY(moved ? QDir().rename(folder, folder + "-moved") : QDir().rmdir(folder));
+        QVERIFY(!first.holdsItsFolder());
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(!first.holdsItsFolder());
+
+        // The next start runs on the folder now at the path, before the first lets go and after.
+        QProcess next;
+        next.setProcessEnvironment(environment);
+        startInstance(next, folder);
+        QVERIFY(next.waitForReadyRead(60'000));
+        QCOMPARE(next.readLine(), "first \n");
+        first.letGo();
+        QProcess later;
+        later.setProcessEnvironment(environment);
+        startInstance(later, folder, {"roblox-player:2"});
+        QVERIFY(eventually([&] { return later.state() == QProcess::NotRunning; }));
+        QCOMPARE(later.exitCode(), 0);
+        QVERIFY(eventually([&] { return next.canReadLine(); }));
+        QCOMPARE(next.readLine(), "handed roblox-player:2\n");
+        stop(next);
     }
 
     void aStartFromAnotherSessionLeavesTheFolderAlone_data()
@@ -87,7 +153,7 @@ private slots:
     {
         QFETCH(bool, ownRuntimeFolder);
         const QString folder = dataFolder("sessions");
-        SingleInstance first(folder);
+        SingleInstance first(folder, runtimeFolder());
         QVERIFY(first.claimOrHandOver({}));
         const QSignalSpy received(&first, &SingleInstance::argumentsReceived);
 
@@ -107,7 +173,7 @@ private slots:
 
     void onlyThisUserCanReachIt()
     {
-        SingleInstance first(dataFolder("private"));
+        SingleInstance first(dataFolder("private"), runtimeFolder());
         QVERIFY(first.claimOrHandOver({}));
         const auto entries =
             QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).entryInfoList({".oryn-*"}, QDir::System | QDir::Hidden);
@@ -142,7 +208,7 @@ private slots:
         QVERIFY(crashed.waitForReadyRead(60'000));
         stop(crashed);
 
-        SingleInstance next(folder);
+        SingleInstance next(folder, runtimeFolder());
         QVERIFY(next.claimOrHandOver({}));
         const QSignalSpy received(&next, &SingleInstance::argumentsReceived);
         QProcess third;

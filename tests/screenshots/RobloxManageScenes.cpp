@@ -32,6 +32,15 @@ Scene empty(const QString &name, const QString &tab, const QString &loadedText)
             Scene::Start::Empty};
 }
 
+/// The tab's service refuses connections from the start.
+Scene failed(const QString &name, const QString &tab, Service service)
+{
+    return {"roblox-manage-" + name + "-failed", [=](OrynWindow &oryn) {
+                oryn.world.roblox.server(service).setDown(true);
+                manage(oryn, "Nova", tab, "Try again");
+            }};
+}
+
 void search(OrynWindow &oryn)
 {
     oryn.fill("Search friends", "i");
@@ -77,6 +86,8 @@ const Scenes scenes{
     empty("friends", "Friends", "No friends yet."),
     empty("my-accounts", "My accounts", "No other Roblox accounts in Oryn."),
     empty("appearance", "Appearance", "Nothing worn."),
+    failed("friends", "Friends", Service::RobloxFriends),
+    failed("appearance", "Appearance", Service::RobloxAvatar),
 };
 
 } // namespace

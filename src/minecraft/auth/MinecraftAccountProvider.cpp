@@ -67,12 +67,11 @@ Task<Account> MinecraftAccountProvider::refresh(Account account, QByteArray secr
     try {
         describe(account, co_await renew(account.id, secret, *stored, cancel));
     } catch (const SignInFailure &failure) {
-        if (failure.kind == Kind::NotOwned || failure.kind == Kind::Expired) {
-            account.status = Account::Status::Expired;
-            account.lastCheckedAt = m_clock.now();
-        }
-    } catch (const std::exception &) {
-        co_return account; // A service that can't be reached says nothing about the session.
+        // A service that can't be reached, or fails, says nothing about the session.
+        if (failure.kind != Kind::NotOwned && failure.kind != Kind::Expired)
+            throw;
+        account.status = Account::Status::Expired;
+        account.lastCheckedAt = m_clock.now();
     }
     co_return account;
 }

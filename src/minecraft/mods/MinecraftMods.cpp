@@ -97,7 +97,7 @@ Task<> MinecraftMods::install(ModrinthProject project)
     if (!instance || !instance->loader || busy().contains(project.id))
         co_return;
     const QUuid id = instance->id;
-    const auto working = begin({id, Work::Changing, project.id});
+    auto working = begin({id, Work::Changing, project.id});
     try {
         QList<FetchedMod> fetched = co_await m_fetcher.withDependencies(project, *modTarget(*instance),
                                                                         folder(id).projects(), m_lifetime.token());
@@ -111,10 +111,15 @@ Task<> MinecraftMods::install(ModrinthProject project)
         fetched.removeIf([&](const FetchedMod &mod) { return present.contains(mod.meta.projectId); });
         files.add(fetched);
     } catch (const std::exception &error) {
-        // A file that couldn't be taken back stays, so the list is read again either way.
-        fail(errorText(error));
+        working.reset();
+        fail(u"Couldn't install %1: %2"_s.arg(project.title, errorText(error)));
     }
-    co_await refresh(id);
+    // A file that couldn't be taken back stays, so the list is read again either way. A success has ended once the
+    // folder is read: asking the catalogue about other files may take as long as a silent service makes it.
+    if (co_await rescan(id)) {
+        working.reset();
+        co_await identifyUnknown(id);
+    }
 }
 
 void MinecraftMods::setEnabled(const MCInstalledMod &mod, bool on)
@@ -188,7 +193,7 @@ Task<> MinecraftMods::update(MCInstalledMod mod)
         if (m_instanceId == id && m_updates.remove(mod.filename))
             emit changed();
     } catch (const std::exception &error) {
-        fail(errorText(error));
+        fail(u"Couldn't update %1: %2"_s.arg(mod.title(), errorText(error)));
     }
     co_await refresh(id);
 }
@@ -234,9 +239,15 @@ std::shared_ptr<void> MinecraftMods::begin(const Work &work)
 
 Task<> MinecraftMods::refresh(QUuid id)
 {
+    if (co_await rescan(id))
+        co_await identifyUnknown(id);
+}
+
+Task<bool> MinecraftMods::rescan(QUuid id)
+{
     const auto isShown = [this, id] { return m_instanceId == id && selected(); };
     if (!isShown())
-        co_return;
+        co_return false;
     const auto working = begin({id, Work::Loading});
     const auto scan = [files = m_files, modsDir = m_store.paths().modsDir(id)] { return files->scan(modsDir); };
 
@@ -246,10 +257,10 @@ Task<> MinecraftMods::refresh(QUuid id)
         scanned = co_await inBackground(scan, m_lifetime.token());
     }
     if (!isShown())
-        co_return;
+        co_return false;
     publish(this, m_mods, folder(id).paired(scanned), &MinecraftMods::changed);
     publish(this, m_updates, stillDue(m_updates, m_mods), &MinecraftMods::changed);
-    co_await identifyUnknown(id);
+    co_return true;
 }
 
 Task<> MinecraftMods::identifyUnknown(QUuid id)
@@ -275,7 +286,7 @@ Task<FetchedMod> MinecraftMods::stage(QUuid id, FetchedMod mod)
 {
     // Writing would bring a deleted instance's folder back.
     if (!m_store.instance(id))
-        throw Error(mod.meta.title + " wasn't installed, because its instance was deleted.");
+        throw Error("Its instance was deleted.");
     const auto write = [mod, modsDir = m_store.paths().modsDir(id)] { return ModFolder::stage(modsDir, mod); };
     co_return co_await inBackground(write, m_lifetime.token());
 }

@@ -61,6 +61,8 @@ private:
     [[nodiscard]] std::shared_ptr<void> begin(const Work &work);
 
     Task<> refresh(QUuid id);
+    /// Reads the folder; false when the instance is no longer shown.
+    Task<bool> rescan(QUuid id);
     Task<> identifyUnknown(QUuid id);
     Task<FetchedMod> stage(QUuid id, FetchedMod mod);
     void dropOutdatedUpdates();

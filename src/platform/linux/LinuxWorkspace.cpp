@@ -12,7 +12,7 @@
 namespace platform {
 
 LinuxWorkspace::LinuxWorkspace(const System &system, Windows &windows)
-    : m_home(system.home)
+    : m_home(system.folders.home)
     , m_windows(windows)
     , m_watcher([this] { return runningPids(); }, [this] { announceChange(); })
 {

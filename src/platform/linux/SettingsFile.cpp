@@ -88,10 +88,16 @@ std::optional<QString> moveAside(const QString &path)
 
 } // namespace
 
+QString settingsFile(const System::Folders &folders)
+{
+    return folders.configuration + "/Oryn/Oryn.conf";
+}
+
 std::unique_ptr<QSettings> openSettings(const SettingsSetAside &setAside)
 {
     // Where Qt keeps them, looked at before Qt reads them.
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Oryn/Oryn.conf";
+    const QString path =
+        settingsFile({.configuration = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)});
     if (const QString reason = whyUnreadable(path); !reason.isEmpty()) {
         const auto keptAs = moveAside(path);
         if (setAside)

@@ -1,6 +1,7 @@
 #include "platform/System.h"
 
 #include "platform/Native.h"
+#include "platform/Ownership.h"
 #include "platform/Wording.h"
 
 #include <QDir>
@@ -21,6 +22,10 @@ void native::describe(System &system)
     system.hasGraphicsCard = !QDir("/dev/dri").entryList({"renderD*"}, QDir::System).isEmpty()
                           || QFile::exists("/dev/nvidiactl") || QFile::exists("/dev/dxg");
     system.pluginFolder = QDir::cleanPath(QFile::symLinkTarget("/proc/self/exe") + "/../../lib/oryn");
+    // Where Qt would put it, without making it here: a start as root looks at it first.
+    system.folders.runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (system.folders.runtime.isEmpty())
+        system.folders.runtime = system.folders.temporary + "/runtime-" + userName(geteuid());
     if (const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR"); !runtime.isEmpty()) {
         system.discordSocketFolders =
             QStringList{runtime, runtime + "/app/com.discordapp.Discord", runtime + "/snap.discord"}

@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QWindow>
 #include <crt_externs.h>
 #include <dlfcn.h>
@@ -26,6 +27,7 @@ void native::describe(System &system)
         system.rosettaInstalled = rosetta;
         system.pluginFolder = QString::fromNSString(NSBundle.mainBundle.builtInPlugInsPath);
         system.discordSocketFolders << QString::fromNSString(NSTemporaryDirectory());
+        system.folders.runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
         system.titleBarInset = 28;
     }
 }
@@ -58,6 +60,11 @@ const Wording &wording()
 {
     static const Wording table = Wording::forMacOS();
     return table;
+}
+
+QString settingsFile(const System::Folders &folders)
+{
+    return folders.home + "/Library/Preferences/com.tov.launcher.plist";
 }
 
 std::unique_ptr<QSettings> openSettings(const SettingsSetAside &)

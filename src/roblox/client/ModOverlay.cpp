@@ -13,6 +13,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// The record holds an entry of some 50 to 100 bytes for each mod, and even a pack that changes the look of the whole
+/// app replaces a few thousand of its files. Each entry is weighed against the app's files at every restore, so a
+/// record far larger is none of Oryn's, and would hold up the launch for seconds, or for minutes.
+constexpr qint64 largestRecord = 1 << 20;
+
 QString resourcesOf(const QString &app)
 {
     return app + "/Contents/Resources";
@@ -139,17 +144,44 @@ bool isLike(const QString &item, const QString &other)
     return type != fs::file_type::regular || isCopyOf(item, other);
 }
 
+/// Where the resources really are, with a slash at the end.
+QString insideOf(const QString &resources)
+{
+    return QFileInfo(resources).canonicalFilePath() + '/';
+}
+
+/// Whether a relative path of plain names leaves the resources through a linked folder.
+bool leadsOut(const QString &path, const QString &resources, const QString &inside)
+{
+    return std::ranges::any_of(parentsOf(path), [&](const QString &parent) {
+        const QFileInfo folder(resources + '/' + parent);
+        return folder.isSymLink() && !(folder.canonicalFilePath() + '/').startsWith(inside);
+    });
+}
+
 /// Refuses a path that leaves the resources, by its names or through a linked folder.
 QString targetOf(const QString &path, const QString &resources)
 {
     const QString target = Files::join(resources, path);
-    const QString inside = QFileInfo(resources).canonicalFilePath() + '/';
-    for (const QString &parent : parentsOf(path)) {
-        const QFileInfo folder(resources + '/' + parent);
-        if (folder.isSymLink() && !(folder.canonicalFilePath() + '/').startsWith(inside))
-            throw Error(u"Refused the mod \"%1\": its folder leads out of the Roblox app."_s.arg(path));
-    }
+    if (leadsOut(path, resources, insideOf(resources)))
+        throw Error(u"Refused the mod \"%1\": its folder leads out of the Roblox app."_s.arg(path));
     return target;
+}
+
+/// Takes out the paths that lead out of the resources, each told with its reason: the rest can still be undone, while
+/// a change through the link would reach whatever it leads to.
+QStringList takeOutLeadingOut(QStringList &paths, const QString &resources)
+{
+    QStringList out;
+    const QString inside = insideOf(resources);
+    paths.removeIf([&](const QString &path) {
+        if (!leadsOut(path, resources, inside))
+            return false;
+        Log::data.error(u"Left %1 as it is: its folder leads out of the Roblox app"_s.arg(path));
+        out << path;
+        return true;
+    });
+    return out;
 }
 
 } // namespace
@@ -157,6 +189,11 @@ QString targetOf(const QString &path, const QString &resources)
 ModOverlay::ModOverlay(RobloxPaths paths)
     : m_paths(std::move(paths))
 {
+}
+
+DataFile ModOverlay::record() const
+{
+    return DataFile(m_paths.support() + "/mods-applied.json", DataFile::Style::Compact, nullptr, largestRecord);
 }
 
 QStringList ModOverlay::availableMods() const
@@ -179,7 +216,7 @@ qsizetype ModOverlay::appliedCount() const
 {
     // Only a restore sets an unreadable record aside, since only it takes off the mods that the record has lost.
     try {
-        const auto bytes = Files::read(record().path());
+        const auto bytes = Files::read(record().path(), largestRecord);
         return bytes ? ModManifest::fromJson(StrictJson::parse(*bytes)).files.size() : 0;
     } catch (const Error &) {
         return 0;
@@ -202,14 +239,27 @@ qsizetype ModOverlay::apply() const
     record().saveOrThrow(manifest.toJson());
     noteOwnFolders(mods, resources);
 
+    QStringList copies;
+    const auto tellCopies = qScopeGuard([&] {
+        if (!copies.isEmpty())
+            Log::data.error(
+                u"Couldn't tell whether Roblox has files of its own at %1: they were already the mods, byte "
+                "for byte, so they weren't kept as Roblox's own"_s.arg(copies.join(", ")));
+    });
     for (const QString &mod : mods) {
         const QString target = targetOf(mod, resources);
-        const bool hadOriginal = isThere(target);
+        const QString source = Files::join(modsFolder(), mod);
+        // Such a file is most likely the copy that an earlier overlay left when its record and backups were lost, and
+        // a backup of it would put the mod back at the next restore.
+        const bool copy = isCopyOf(target, source);
+        const bool hadOriginal = !copy && isThere(target);
+        if (copy)
+            copies << mod;
         if (hadOriginal)
             copyOver(target, Files::join(backups(), mod));
         manifest.files << ModManifest::Entry{.path = mod, .hadOriginal = hadOriginal};
         record().saveOrThrow(manifest.toJson());
-        copyOver(Files::join(modsFolder(), mod), target);
+        copyOver(source, target);
     }
     return manifest.files.size();
 }
@@ -220,36 +270,69 @@ void ModOverlay::restore() const
     const auto app = m_paths.app();
     if (!app)
         throw LauncherError(LauncherError::Kind::RobloxMissing);
-    const bool recorded = Files::exists(record().path());
-    const auto manifest = record().load(&ModManifest::fromJson);
+    const QString resources = resourcesOf(*app);
+    DataFile file = record();
+    const bool recorded = Files::exists(file.path());
+    const auto manifest = file.load(&ModManifest::fromJson);
     // The record was unreadable and is now set aside, or a change that lost it left its backups behind: either way
     // mods may lie over the app that nothing else tells of.
     if (!manifest) {
         if (recorded || isThere(backups()))
-            takeOffUnrecorded(resourcesOf(*app));
+            takeOffUnrecorded(resources);
         return;
     }
 
     const auto version = m_paths.version();
     if (!version)
         throw Error("Couldn't read Roblox's version, so the mods and their backups were left as they are.");
-    // An update has replaced the whole app, and the mods with it.
-    if (*version == manifest->robloxVersion)
-        undo(*manifest, resourcesOf(*app));
+    if (const auto disagreement = disagreementOf(*manifest, evidenceFor(*manifest, *version, resources))) {
+        // Set aside first, so that a failure on the way leaves the contents for the next try to judge again.
+        const auto keptAs = file.quarantine();
+        if (!keptAs)
+            throw Error(u"Couldn't set mods-applied.json aside, though %1, so the mods were left as they are."_s.arg(
+                *disagreement));
+        Log::data.error(u"mods-applied.json doesn't agree with the app (%1); kept as %2"_s.arg(*disagreement, *keptAs));
+        takeOffUnrecorded(resources);
+        return;
+    }
 
+    // An update has replaced the whole app, and the mods with it.
+    const QStringList leftOut = *version == manifest->robloxVersion ? undo(*manifest, resources) : QStringList();
     // The record goes first: one that outlived its backups could never be undone.
-    Files::remove(record().path());
-    Files::remove(backups());
+    Files::remove(file.path());
+    // A backup goes only once its file is back in the app.
+    const auto backedUp = [this](const QString &path) { return isThere(Files::join(backups(), path)); };
+    if (std::ranges::any_of(leftOut, backedUp))
+        setBackupsAside();
+    else
+        Files::remove(backups());
 }
 
-void ModOverlay::undo(const ModManifest &manifest, const QString &resources) const
+ModEvidence ModOverlay::evidenceFor(const ModManifest &manifest, const QString &version, const QString &resources) const
 {
+    ModEvidence evidence{.sameVersion = version == manifest.robloxVersion};
+    if (isThere(backups()))
+        evidence.backedUp = backedUpBesides({});
+    const QString inside = insideOf(resources);
+    for (const QString &mod : availableMods()) {
+        if (!leadsOut(mod, resources, inside) && isCopyOf(Files::join(resources, mod), Files::join(modsFolder(), mod)))
+            evidence.copiesInApp << mod;
+    }
+    return evidence;
+}
+
+QStringList ModOverlay::undo(const ModManifest &manifest, const QString &resources) const
+{
+    QStringList paths;
     for (const ModManifest::Entry &entry : manifest.files)
-        targetOf(entry.path, resources);
+        paths << entry.path;
+    const QStringList leftOut = takeOutLeadingOut(paths, resources);
 
     // Backwards, in case a linked folder has given one file two names.
     for (auto entry = manifest.files.rbegin(); entry != manifest.files.rend(); ++entry) {
-        const QString target = targetOf(entry->path, resources);
+        if (leftOut.contains(entry->path))
+            continue;
+        const QString target = Files::join(resources, entry->path);
         Files::remove(aside(target));
         if (entry->hadOriginal) {
             const QString backup = Files::join(backups(), entry->path);
@@ -262,6 +345,7 @@ void ModOverlay::undo(const ModManifest &manifest, const QString &resources) con
             removeAddedFolders(entry->path, resources);
         }
     }
+    return leftOut;
 }
 
 /// The backups mirror those of the app's folders that mods go into. Any other folder on a mod's way was made for it.
@@ -293,8 +377,7 @@ void ModOverlay::takeOffUnrecorded(const QString &resources) const
     QStringList paths = availableMods();
     if (backedUp)
         paths << backedUpBesides(paths);
-    for (const QString &path : std::as_const(paths))
-        targetOf(path, resources);
+    takeOutLeadingOut(paths, resources);
 
     qsizetype putBack = 0;
     QStringList removed;

@@ -35,7 +35,7 @@ Task<Account> RobloxAccountProvider::refresh(Account account, QByteArray secret,
         account.status = Account::Status::Valid;
     } catch (const std::exception &error) {
         if (!RobloxAuth::isExpired(error))
-            co_return account;
+            throw;
         account.status = Account::Status::Expired;
     }
     account.lastCheckedAt = m_clock.now();

@@ -123,6 +123,10 @@ RowLayout {
         }
     }
 
+    Alert {
+        message: root.model.checkFailure
+        onDismissed: root.model.checkFailure = ""
+    }
     AccountDialogs {
         id: accountDialogs
         actions: root.model.actions

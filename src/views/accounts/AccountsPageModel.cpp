@@ -11,6 +11,26 @@ namespace {
 /// Lets one sheet be gone before the next appears.
 constexpr auto pauseAfterPick = 250ms;
 
+/// What to tell of a check of `checked` sessions, where those in `failures` (account title and why) couldn't be made.
+/// They are named unless all of them failed, and each reason is given once.
+QString uncheckedSessions(qsizetype checked, const QList<std::pair<QString, QString>> &failures)
+{
+    if (failures.isEmpty())
+        return {};
+    QStringList titles;
+    QStringList reasons;
+    for (const auto &[title, reason] : failures) {
+        titles << title;
+        if (!reasons.contains(reason))
+            reasons << reason;
+    }
+    const qsizetype count = failures.size();
+    const QString sessions = count == 1 ? u"session"_s : u"sessions"_s;
+    const QString which = count == checked ? u"%1 %2"_s.arg(count).arg(sessions)
+                                           : u"%1 of %2 sessions (%3)"_s.arg(count).arg(checked).arg(titles.join(", "));
+    return u"Couldn't check %1: %2"_s.arg(which, reasons.join(' '));
+}
+
 } // namespace
 
 AccountsPageModel::AccountsPageModel(AccountStore &store, GameLibrary &library, Clock &clock, ViewRegistry &registry,
@@ -118,10 +138,16 @@ void AccountsPageModel::setFilter(const AccountFilter &filter)
 
 Task<> AccountsPageModel::check(QList<Account> accounts, CancelToken cancel)
 {
-    std::vector<Task<>> refreshes;
+    std::vector<Task<std::optional<QString>>> checks;
     for (const Account &account : std::as_const(accounts))
-        refreshes.push_back(m_store.refresh(account.id, cancel));
-    co_await whenAll(std::move(refreshes), cancel);
+        checks.push_back(m_store.check(account.id, cancel));
+    const std::vector<std::optional<QString>> failures = co_await whenAll(std::move(checks), cancel);
+    QList<std::pair<QString, QString>> unchecked;
+    for (qsizetype index = 0; index < accounts.size(); ++index) {
+        if (const std::optional<QString> &failure = failures[size_t(index)])
+            unchecked.append({accounts[index].title(), *failure});
+    }
+    m_checkFailure = uncheckedSessions(accounts.size(), unchecked);
     publish(this, m_checking, false, &AccountsPageModel::changed);
 }
 

@@ -26,6 +26,8 @@ class AccountsPageModel : public QObject {
     Q_PROPERTY(QColor accent READ accent NOTIFY changed)
     Q_PROPERTY(bool canReorder READ canReorder NOTIFY changed)
     Q_PROPERTY(bool checking MEMBER m_checking NOTIFY changed)
+    /// Which sessions the last check couldn't check, and why; empty once it has been read.
+    Q_PROPERTY(QString checkFailure MEMBER m_checkFailure NOTIFY changed)
 
 public:
     AccountsPageModel(AccountStore &store, GameLibrary &library, Clock &clock, ViewRegistry &registry, QObject *parent);
@@ -73,6 +75,7 @@ private:
     AccountFilter m_filter;
     QString m_search;
     bool m_checking = false;
+    QString m_checkFailure;
     RowModel<AccountEntry> m_rows{this};
     AccountsSidebarModel m_sidebar;
     AccountActions m_actions;

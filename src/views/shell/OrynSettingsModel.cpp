@@ -26,7 +26,7 @@ void OrynSettingsModel::openDataFolder()
 QUrl OrynSettingsModel::suggestedExportFile() const
 {
     const QString today = m_services.clock.now().toUTC().date().toString(Qt::ISODate);
-    return QUrl::fromLocalFile(m_services.system.home + "/Oryn-diagnostics-" + today + ".txt");
+    return QUrl::fromLocalFile(m_services.system.folders.home + "/Oryn-diagnostics-" + today + ".txt");
 }
 
 void OrynSettingsModel::exportDiagnostics(const QUrl &file)

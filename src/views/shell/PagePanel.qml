@@ -38,7 +38,13 @@ Rectangle {
         anchors.fill: parent
         registry: root.views.registry
         // The keyboard that opened the page goes on from its first control.
-        onLoaded: if (Input.keyboard) TabOrder.focusFirst(item)
+        onLoaded: if (Input.keyboard) focusFirst.restart()
+    }
+    // Once the page has laid out its controls.
+    Timer {
+        id: focusFirst
+        interval: 0
+        onTriggered: TabOrder.focusFirst(loader.item)
     }
 
     // Items clip only to rectangles, so the round corner is painted over the page: a quarter of a thick ring.

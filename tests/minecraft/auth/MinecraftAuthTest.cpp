@@ -205,10 +205,11 @@ private slots:
         const QUuid id = rig.addPlayer();
         const Account stored = *rig.accounts->account(id);
         const QByteArray secret = *awaited(rig.accounts->secret(id, {}));
-        const auto checked = [&](const QByteArray &bytes) { return awaited(rig.provider.refresh(stored, bytes, {})); };
+        const auto checking = [&](const QByteArray &bytes) { return rig.provider.refresh(stored, bytes, {}); };
+        const auto checked = [&](const QByteArray &bytes) { return awaited(checking(bytes)); };
 
         rig.microsoft.server.interfere(tokenPath, {.status = 500}, 2);
-        QCOMPARE(checked(secret), stored);
+        QCOMPARE(failureOf(checking(secret)), "Token refresh failed (500).");
         QCOMPARE(failureOf(rig.provider.freshSession(*rig.accounts, id, {})), "Token refresh failed (500).");
         QCOMPARE(rig.accounts->account(id), stored);
 

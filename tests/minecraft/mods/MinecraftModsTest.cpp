@@ -117,7 +117,7 @@ private slots:
         rig.catalogue.publish({.project = "a"});
 
         rig.install("a");
-        QCOMPARE(rig.error(), "Couldn't save oryn-mods.json (No such file or directory).");
+        QCOMPARE(rig.error(), "Couldn't install A: Couldn't save oryn-mods.json (No such file or directory).");
     }
 
     /// An install takes its files back. The others have moved theirs by the time the index fails, so the list shows
@@ -129,26 +129,29 @@ private slots:
         QTest::addColumn<Change>("before");
         QTest::addColumn<Change>("change");
         QTest::addColumn<Left>("left");
+        QTest::addColumn<QString>("error");
+        const QString unsaved = "Couldn't save oryn-mods.json (No such file or directory).";
         const auto withLib = [](Rig &rig) {
             rig.catalogue.publish({"a", "1.0", {Catalogue::needs("lib")}});
             rig.catalogue.publish({"lib"});
         };
         const Change installA = [](Rig &rig) { rig.install("a"); };
-        QTest::newRow("install") << Change(withLib) << installA << Left();
+        QTest::newRow("install") << Change(withLib) << installA << Left() << "Couldn't install A: " + unsaved;
         QTest::newRow("install over a file") << Change([withLib](Rig &rig) {
             withLib(rig);
             writeFile(rig.modsDir() + "/lib-1.0.jar", "the player's own");
-        }) << installA << Left{{"lib-1.0.jar", "the player's own"}};
+        }) << installA << Left{{"lib-1.0.jar", "the player's own"}}
+                                             << "Couldn't install A: " + unsaved;
         const Change updateAll = [](Rig &rig) { awaited(rig.mods.updateAll()); };
         QTest::newRow("update") << Change([](Rig &rig) { rig.installOutdated("a"); }) << updateAll
-                                << Left{{"a-2.0.jar", "The classes of a-2.0"}};
+                                << Left{{"a-2.0.jar", "The classes of a-2.0"}} << "Couldn't update A: " + unsaved;
         QTest::newRow("update in place") << Change([](Rig &rig) { rig.installOutdated("a", "a.jar"); }) << updateAll
-                                         << Left{{"a.jar", "The classes of a-2.0"}};
+                                         << Left{{"a.jar", "The classes of a-2.0"}} << "Couldn't update A: " + unsaved;
         QTest::newRow("remove") << Change([](Rig &rig) {
             rig.catalogue.publish({"a"});
             rig.install("a");
         }) << Change([](Rig &rig) { rig.mods.remove(rig.mods.mods().first()); })
-                                << Left();
+                                << Left() << unsaved;
     }
 
     void aChangeWhoseIndexCantBeSavedListsTheFolder()
@@ -162,7 +165,7 @@ private slots:
         QVERIFY(QFile::link(rig.folder.filePath("elsewhere/oryn-mods.json"), index));
 
         change(rig);
-        QCOMPARE(rig.error(), "Couldn't save oryn-mods.json (No such file or directory).");
+        QTEST(rig.error(), "error");
         QTEST(filesBelow(rig.modsDir()), "left");
         const auto listed = [&] {
             QStringList names;
@@ -228,7 +231,7 @@ private slots:
         const auto before = filesBelow(rig.folder.path());
 
         rig.install("a");
-        QVERIFY2(rig.error().startsWith(text), qPrintable(rig.error()));
+        QVERIFY2(rig.error().startsWith("Couldn't install A: " + text), qPrintable(rig.error()));
         QCOMPARE(filesBelow(rig.folder.path()), before);
         QVERIFY(rig.mods.busy().isEmpty());
     }
@@ -313,7 +316,7 @@ private slots:
         const QList<MCInstalledMod> before = rig.mods.mods();
 
         awaited(rig.mods.updateAll());
-        QCOMPARE(rig.error(), "Couldn't move a-1.0.jar to the Trash.");
+        QCOMPARE(rig.error(), "Couldn't update A: Couldn't move a-1.0.jar to the Trash.");
         rig.mods.clearError();
         rig.mods.remove(before.first());
         QCOMPARE(rig.error(), "Couldn't move a-1.0.jar to the Trash.");

@@ -25,6 +25,12 @@ void addMods(RobloxAppRig &rig)
         writeFile(rig.app.mods.folder() + '/' + mod, "mod");
 }
 
+/// The app's own files where the mods go, by their paths.
+QMap<QString, QByteArray> ownFiles(const RobloxAppRig &rig)
+{
+    return {{ouch, contentOf(rig.resource(ouch))}, {cursor, contentOf(rig.resource(cursor))}};
+}
+
 QString support(const RobloxAppRig &rig, const QString &path)
 {
     return rig.paths.support() + '/' + path;
@@ -397,6 +403,9 @@ private slots:
             [](QByteArray record) { return record.replace("\"hadOriginal\":true", "\"hadOriginal\":1"); });
         QTest::newRow("a NUL in a path") << Damage(
             [](QByteArray record) { return record.replace("content/sounds/", "content/soun\\u0000ds/"); });
+        // Whole, but far larger than any record of Oryn's.
+        QTest::newRow("too large") << Damage(
+            [](const QByteArray &record) { return record + QByteArray(1 << 20, ' '); });
     }
 
     /// The mods' copies in the app then have nothing that tells of them but their contents, and the backups.
@@ -405,8 +414,7 @@ private slots:
         QFETCH(std::function<QByteArray(QByteArray)>, damage);
         RobloxAppRig rig;
         addMods(rig);
-        const QMap<QString, QByteArray> own{{ouch, contentOf(rig.resource(ouch))},
-                                            {cursor, contentOf(rig.resource(cursor))}};
+        const auto own = ownFiles(rig);
         const auto original = rig.appContents();
         const QString record = support(rig, "mods-applied.json");
 
@@ -483,8 +491,124 @@ private slots:
                                          "backups to go by, the mods there were removed"_s.arg(added, ouch, cursor)));
     }
 
+    void aRecordThatLiesIsJudgedByTheContents_data()
+    {
+        using Lie = std::function<void(RobloxAppRig &, const QString &record)>;
+        QTest::addColumn<Lie>("lie");
+        const auto replace = [](const QByteArray &from, const QByteArray &to) {
+            return Lie(
+                [=](RobloxAppRig &, const QString &record) { writeFile(record, contentOf(record).replace(from, to)); });
+        };
+        QTest::newRow("another version") << replace("\"robloxVersion\":\"", "\"robloxVersion\":\"9");
+        QTest::newRow("no files") << Lie([](RobloxAppRig &rig, const QString &record) {
+            writeFile(record, "{\"files\":[],\"robloxVersion\":\"" + rig.paths.version()->toUtf8() + "\"}");
+        });
+        QTest::newRow("no original where there was one") << replace(
+            "{\"hadOriginal\":true,\"path\":\"" + ouch.toUtf8(), "{\"hadOriginal\":false,\"path\":\"" + ouch.toUtf8());
+        // Which only the mod's copy in the app tells of, since it has no backup.
+        QTest::newRow("without the added mod")
+            << replace("{\"hadOriginal\":false,\"path\":\"" + added.toUtf8() + "\"},", "");
+        QTest::newRow("a link to a record of one mod") << Lie([](RobloxAppRig &rig, const QString &record) {
+            const QString other = rig.folder.filePath("other.json");
+            writeFile(other, "{\"files\":[{\"hadOriginal\":true,\"path\":\"" + cursor.toUtf8()
+                                 + "\"}],\"robloxVersion\":\"" + rig.paths.version()->toUtf8() + "\"}");
+            Files::remove(record);
+            QVERIFY(QFile::link(other, record));
+        });
+        // Where the record is right about the rest.
+        QTest::newRow("a path out through a link") << Lie([](RobloxAppRig &rig, const QString &record) {
+            writeFile(rig.folder.filePath("outside/own"), "the user's");
+            QVERIFY(QFile::link(rig.folder.filePath("outside"), rig.resource("content/out")));
+            writeFile(record, contentOf(record).replace("]", ",{\"hadOriginal\":false,\"path\":\"content/out/own\"}]"));
+        });
+    }
+
+    /// A record that reads well may still be wrong: what lies in the app, the mods and the backups tell what to undo.
+    void aRecordThatLiesIsJudgedByTheContents()
+    {
+        QFETCH(std::function<void(RobloxAppRig &, const QString &)>, lie);
+        RobloxAppRig rig;
+        addMods(rig);
+        const auto own = ownFiles(rig);
+        const auto original = rig.appContents();
+        const QString record = support(rig, "mods-applied.json");
+        QCOMPARE(awaited(rig.app.mods.apply({})), 3);
+        lie(rig, record);
+        const auto published = [&] {
+            auto contents = rig.appContents();
+            contents.remove(rig.resource("content/out"));
+            return contents;
+        };
+        // What lies outside the app, and outside Oryn's data folder.
+        const auto outside = [&] {
+            auto files = filesBelow(rig.folder.path());
+            files.removeIf(
+                [](const auto &file) { return !file.key().startsWith("outside/") && file.key() != "other.json"; });
+            return files;
+        };
+        const auto kept = outside();
+
+        // Each of the app's own files is somewhere, whatever step fails.
+        {
+            const auto full = limitFileSize(0);
+            (void)failureOf(rig.app.mods.restore({}));
+        }
+        for (const auto &[path, bytes] : own.asKeyValueRange()) {
+            QVERIFY2(contentOf(rig.resource(path)) == bytes || filesBelow(rig.paths.support()).values().contains(bytes),
+                     qPrintable(path));
+        }
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(failureOf(rig.app.mods.restore({})), "");
+            QCOMPARE(published(), original);
+        }
+        QCOMPARE(outside(), kept);
+        const QRegularExpression told("^(mods-applied.json doesn't agree with the app|Left content/out/own as it is)");
+        QVERIFY(!messagesIn(rig.log).filter(told).isEmpty());
+    }
+
+    /// An update replaces the whole app, and the mods with it: their backups are of an older version.
+    void anUpdateTakesTheModsWithIt()
+    {
+        RobloxAppRig rig;
+        addMods(rig);
+        awaited(rig.app.mods.apply({}));
+        const QString info = rig.bundle + "/Contents/Info.plist";
+        writeFile(info, contentOf(info).replace(rig.releases.version.toUtf8(), "0.701.0.7010000"));
+        writeFile(rig.resource(ouch), "the update's");
+        writeFile(rig.resource(cursor), "the update's");
+        Files::remove(rig.resource("content/fonts"));
+        const auto updated = rig.appContents();
+
+        awaited(rig.app.mods.restore({}));
+        QCOMPARE(rig.appContents(), updated);
+        QCOMPARE(QDir(rig.paths.support()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"Modifications"});
+        QCOMPARE(messagesIn(rig.log), QStringList());
+    }
+
+    /// With the record and the backups both lost, the mods' copies in the app are all that is left of Roblox's own
+    /// files there, and nothing can bring those back.
+    void aModsCopyIsNeverBackedUpAsTheAppsOwn()
+    {
+        RobloxAppRig rig;
+        addMods(rig);
+        awaited(rig.app.mods.apply({}));
+        Files::remove(support(rig, "mods-applied.json"));
+        Files::remove(support(rig, "Backups"));
+
+        QCOMPARE(awaited(rig.app.mods.apply({})), 3);
+        QVERIFY(!filesBelow(support(rig, "Backups")).values().contains("mod"));
+        QVERIFY(!contentOf(support(rig, "mods-applied.json")).contains("true"));
+        QVERIFY(messagesIn(rig.log).contains(
+            u"Couldn't tell whether Roblox has files of its own at %1, %2, %3: they were already the mods, byte for "
+            "byte, so they weren't kept as Roblox's own"_s.arg(added, ouch, cursor)));
+        awaited(rig.app.mods.restore({}));
+        for (const QString &mod : {ouch, cursor, added})
+            QVERIFY2(!Files::exists(rig.resource(mod)), qPrintable(mod));
+    }
+
     /// A name that is no place below the resources leaves the record unreadable, and one that leads out through a
-    /// linked folder is refused.
+    /// linked folder is left out of the restore.
     void refusesARecordThatLeavesTheResources()
     {
         RobloxAppRig rig;
@@ -495,10 +619,7 @@ private slots:
                                                              + "\",\"files\":[{\"hadOriginal\":false,\"path\":\"" + path
                                                              + "\"}]}");
             const QString failure = failureOf(rig.app.mods.restore({}));
-            if (path.startsWith("out/"))
-                QVERIFY2(failure.startsWith("Refused"), path);
-            else
-                QVERIFY2(failure.isEmpty() && !Files::exists(support(rig, "mods-applied.json")), path);
+            QVERIFY2(failure.isEmpty() && !Files::exists(support(rig, "mods-applied.json")), path);
             QCOMPARE(rig.appContents(), original);
         }
     }

@@ -38,7 +38,7 @@ struct RobloxAppRig : CoreRig {
     RobloxStandIn roblox;
     RobloxReleases releases;
     RobloxClients clients{roblox, clock};
-    RobloxPaths paths{*platform.workspace, platform.system.home, folder.path()};
+    RobloxPaths paths{*platform.workspace, platform.system.folders.home, folder.path()};
     RobloxApp app{paths, platform, settings, http, endpoints, clock};
     std::unique_ptr<AccountStore> accounts = openAccounts();
 

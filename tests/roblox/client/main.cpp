@@ -38,7 +38,7 @@ int main(int argc, char **argv)
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     const platform::Platform platform = platform::makeNative();
-    const ModOverlay overlay(RobloxPaths(*platform.workspace, platform.system.home, arguments.value(1)));
+    const ModOverlay overlay(RobloxPaths(*platform.workspace, platform.system.folders.home, arguments.value(1)));
 
     // Ignored, the signal would turn the kill into an error that the overlay could tidy up after.
     std::signal(SIGXFSZ, SIG_DFL);

@@ -125,10 +125,12 @@ private slots:
         Account stored = makeAccount("roblox", "5000000000", "old name");
         stored.avatarURL = QUrl("https://example.org/old.png");
         stored.status = Account::Status::Unknown;
-        const auto refreshed = [&] { return awaited(provider.refresh(stored, rig.alice.cookie.toUtf8(), {})); };
+        const auto refreshing = [&] { return provider.refresh(stored, rig.alice.cookie.toUtf8(), {}); };
+        const auto refreshed = [&] { return awaited(refreshing()); };
 
+        // The service couldn't say.
         rig.answer(Service::RobloxUsers, "/", "", 500);
-        QCOMPARE(refreshed(), stored);
+        QCOMPARE(failureOf(refreshing()), "Roblox returned HTTP 500.");
         QCOMPARE(refreshed().avatarURL, rig.roblox.headshotURL(rig.aliceId));
 
         rig.answer(Service::RobloxThumbnails, "/", "", 500);

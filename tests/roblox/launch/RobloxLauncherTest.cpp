@@ -406,7 +406,7 @@ private slots:
         QVERIFY(eventually([&] { return !rig.alerts.isEmpty(); }));
         QVERIFY(!rig.launcher.isDefaultHandler());
 
-        writeFile(rig.platform.system.home + "/.local/share/applications/com.tov.launcher.desktop",
+        writeFile(rig.platform.system.folders.home + "/.local/share/applications/com.tov.launcher.desktop",
                   "[Desktop Entry]\nType=Application\nName=Oryn\nExec=true %u\n");
         for (const bool on : {true, false}) {
             rig.launcher.setDefaultHandler(on);

@@ -189,6 +189,8 @@ public:
         nghttp2_option_new(&options);
         // Room for the huge head, which a client must refuse and not the server.
         nghttp2_option_set_max_send_header_block_length(options, 1024 * 1024);
+        // Rather than take a client that cancels thousands of streams for an attacker, as nghttp2 does by default.
+        nghttp2_option_set_stream_reset_rate_limit(options, std::numeric_limits<uint64_t>::max(), 1'000'000);
         // A window is shut by settings that come first on the connection.
         const auto *upcoming = server.upcoming() ? std::get_if<Move>(server.upcoming()) : nullptr;
         const bool isShut = upcoming && (*upcoming == Move::ShutWindow || *upcoming == Move::SlowWindow);
@@ -198,8 +200,13 @@ public:
         nghttp2_session_server_new2(&m_session, callbacks, this, options);
         nghttp2_option_del(options);
         nghttp2_session_callbacks_del(callbacks);
-        const nghttp2_settings_entry shut{.settings_id = NGHTTP2_SETTINGS_INITIAL_WINDOW_SIZE, .value = 0};
-        nghttp2_submit_settings(m_session, NGHTTP2_FLAG_NONE, isShut ? &shut : nullptr, isShut ? 1 : 0);
+        std::vector<nghttp2_settings_entry> settings;
+        if (isShut)
+            settings.push_back({.settings_id = NGHTTP2_SETTINGS_INITIAL_WINDOW_SIZE, .value = 0});
+        if (server.mostStreams() > 0)
+            settings.push_back(
+                {.settings_id = NGHTTP2_SETTINGS_MAX_CONCURRENT_STREAMS, .value = uint32_t(server.mostStreams())});
+        nghttp2_submit_settings(m_session, NGHTTP2_FLAG_NONE, settings.data(), settings.size());
         flush();
         connect(socket, &QSslSocket::readyRead, this, &Http2::read);
         read();

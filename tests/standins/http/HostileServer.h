@@ -86,12 +86,16 @@ public:
     /// Requests are answered in this order. After them, each is answered with a 200 and "ok". In HTTP/1.1 answers,
     /// "{host}" stands for the server's address.
     void script(QList<Answer> answers);
+    /// HTTP/2 streams that each new connection takes at once; with none, the server sets no limit.
+    void limitStreams(int most) { m_mostStreams = most; }
+    int mostStreams() const { return m_mostStreams; }
 
     /// Requests whose head arrived, and connections accepted: HTTP/2 streams and connections alike.
     int requests() const { return m_requests; }
     int connections() const { return m_connections; }
     /// The path and query of each request, as they were sent.
     const QList<QByteArray> &targets() const { return m_targets; }
+    int openConnections() const { return m_openConnections; }
     /// The most connections that were open at one time.
     int peakConnections() const { return m_peakConnections; }
 
@@ -112,4 +116,5 @@ private:
     int m_connections = 0;
     int m_openConnections = 0;
     int m_peakConnections = 0;
+    int m_mostStreams = 0;
 };

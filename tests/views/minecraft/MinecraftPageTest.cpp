@@ -454,8 +454,49 @@ private slots:
         server.interfere("/v2/search", {.status = 500});
         oryn.click("Clear");
         QVERIFY(oryn.sees("Modrinth request failed (HTTP 500)."));
-        QCOMPARE(oryn.texts().filter(QRegularExpression("^MOD")), QStringList{"MOD12"});
+        // Those of "mod12" are no answer to it.
+        QCOMPARE(oryn.texts().filter(QRegularExpression("^MOD")), QStringList());
         QVERIFY(!oryn.find("Load more"));
+    }
+
+    /// Modrinth stops answering. A search that times out shows no answer of another, and an install that does names
+    /// its mod and is over at once, though the folder's unknown files are still being asked about.
+    void whatTheSilentCatalogueCouldNotAnswerSaysSo()
+    {
+        World world;
+        const QString folder = world.services().minecraftPaths.modsDir(addInstance(world, "Modded", olderFabric));
+        writeFile(folder + "/own.jar", "the player's own");
+        world.modrinth.publish({"sodium"});
+        world.modrinth.publish({"chunky"});
+        StandInServer &server = world.modrinth.server;
+        // An attempt waits 1 s for a word.
+        world.clock.setMode(TestClock::Mode::Running, 20);
+        world.clock.setWebTimeoutsFollow(true);
+        OrynWindow oryn(world);
+        oryn.open("minecraft");
+        oryn.click("Mods");
+        oryn.click("Browse Modrinth");
+        QVERIFY(oryn.sees("SODIUM"));
+
+        server.hold("/");
+        oryn.fill("Search Fabric mods for 1.20.1", "chunk");
+        QVERIFY(oryn.sees("The request timed out."));
+        QVERIFY(oryn.lacks("SODIUM"));
+        QVERIFY(!oryn.find("No mods found."));
+        server.stopHolding();
+        oryn.click("Try again");
+        QVERIFY(oryn.sees("CHUNKY"));
+        QVERIFY(oryn.lacks("Try again") && !oryn.find("SODIUM"));
+
+        oryn.click("Clear");
+        QVERIFY(oryn.sees("SODIUM"));
+        server.hold("/");
+        oryn.click({"Install", "SODIUM"});
+        QVERIFY(oryn.sees("Couldn't install SODIUM: The request timed out."));
+        QVERIFY(oryn.isEnabled({"Install", "SODIUM"}));
+        QVERIFY(!oryn.property({"Install", "SODIUM"}, "busy").toBool());
+        oryn.click("OK");
+        server.stopHolding();
     }
 };
 

@@ -103,7 +103,7 @@ private slots:
             QSKIP(qPrintable("This needs a file system of its own, but " + mountRefusal + '.'));
 
         World world;
-        SmallDisk data(world.platform.system.applicationSupport + "/Oryn");
+        SmallDisk data(world.platform.system.folders.applicationSupport + "/Oryn");
         SmallDisk config(QFileInfo(QSettings("Oryn", "Oryn").fileName()).path());
         for (qint64 user = 1; const char *name : {"Nova", "Comet"})
             world.addRobloxAccount(user++, name);

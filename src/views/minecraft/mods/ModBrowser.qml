@@ -27,14 +27,20 @@ ColumnLayout {
             visible: root.model.loading
         }
     }
-    WarningLine { text: root.model.failed }
+    WarningLine { text: root.model.rows.count > 0 ? root.model.failed : "" }
     Card {
         visible: root.model.rows.count > 0 || !root.model.loading
         padding: 6
 
         ListNote {
-            visible: root.model.rows.count === 0
+            visible: root.model.rows.count === 0 && root.model.failed === ""
             text: "No mods found."
+        }
+        LoadFailure {
+            Layout.fillWidth: true
+            Layout.margins: 24
+            text: root.model.rows.count === 0 ? root.model.failed : ""
+            onRetry: root.model.retry()
         }
         Repeater {
             model: root.model.rows

@@ -45,6 +45,16 @@ void ModBrowserModel::install(const QString &projectId)
         detach(m_mods.install({.id = hit->projectId, .title = hit->title, .iconURL = hit->iconURL}));
 }
 
+void ModBrowserModel::retry()
+{
+    detach(fetch(wanted(), 0, m_search.next()));
+}
+
+ModBrowserModel::Search ModBrowserModel::wanted() const
+{
+    return {m_query, modTarget(m_instance).value_or(ModTarget{m_instance.versionId, "fabric"})};
+}
+
 void ModBrowserModel::followManager()
 {
     if (const auto instance = m_mods.selected(); instance && instance->id != m_instance.id) {
@@ -61,8 +71,7 @@ Task<> ModBrowserModel::searchAfresh(CancelToken cancel)
     emit changed();
     if (!m_query.isEmpty())
         co_await m_clock.sleep(typingPause, cancel);
-    const ModTarget target = modTarget(m_instance).value_or(ModTarget{m_instance.versionId, "fabric"});
-    co_await fetch({m_query, target}, 0, cancel);
+    co_await fetch(wanted(), 0, cancel);
 }
 
 Task<> ModBrowserModel::fetch(Search search, qsizetype offset, CancelToken cancel)
@@ -83,6 +92,12 @@ Task<> ModBrowserModel::fetch(Search search, qsizetype offset, CancelToken cance
         m_failed.clear();
     } catch (const std::exception &error) {
         m_failed = errorText(error);
+        // What another search found is no answer to this one.
+        if (search != m_shown) {
+            m_hits.clear();
+            m_shown = search;
+            m_received = m_total = 0;
+        }
     }
     m_loading = false;
     refresh();

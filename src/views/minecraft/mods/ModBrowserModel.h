@@ -47,6 +47,8 @@ public:
     bool hasMore() const { return m_received < m_total; }
 
     Q_INVOKABLE void loadMore();
+    /// Asks again for what the field holds, at once.
+    Q_INVOKABLE void retry();
     /// The install runs on when the page is left.
     Q_INVOKABLE void install(const QString &projectId);
 
@@ -57,8 +59,12 @@ private:
     struct Search {
         QString query;
         ModTarget target;
+
+        bool operator==(const Search &) const = default;
     };
 
+    /// What the field and the instance ask for.
+    Search wanted() const;
     void followManager();
     Task<> searchAfresh(CancelToken cancel);
     Task<> fetch(Search search, qsizetype offset, CancelToken cancel);
@@ -69,7 +75,7 @@ private:
     Clock &m_clock;
     MCInstance m_instance;
     QString m_query;
-    /// The search that the hits belong to: after a failure, not the one in the field.
+    /// The search that the hits belong to. While one that failed is in the field, it has none.
     Search m_shown;
     QList<ModrinthHit> m_hits;
     /// With any that a later page repeated, because the ranking moved between two requests.

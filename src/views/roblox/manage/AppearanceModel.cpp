@@ -39,7 +39,8 @@ void AppearanceModel::copyFrom(const QString &key)
 
 Task<> AppearanceModel::load(CancelToken cancel)
 {
-    const auto look = co_await withCookie([&](const QString &cookie) { return avatar().look(cookie, cancel); }, cancel);
+    const auto look =
+        co_await loadWithCookie([&](const QString &cookie) { return avatar().look(cookie, cancel); }, cancel);
     if (!look)
         co_return;
     m_look = *look;
@@ -53,8 +54,12 @@ Task<> AppearanceModel::load(CancelToken cancel)
     m_picture = (co_await avatar().bodyShot(userId, cancel)).value_or(QUrl());
     show();
 
-    const auto outfits = [&](const QString &cookie) { return avatar().outfits(userId, cookie, cancel); };
-    m_outfits = (co_await withCookie(outfits, cancel)).value_or(QList<RobloxAvatar::Outfit>());
+    const auto fetchOutfits = [&](const QString &cookie) { return avatar().outfits(userId, cookie, cancel); };
+    // A failure keeps those loaded before.
+    if (const auto outfits = co_await loadWithCookie(fetchOutfits, cancel)) {
+        m_outfits = *outfits;
+        m_outfitsLoaded = true;
+    }
     show();
 }
 

@@ -13,7 +13,9 @@ class AppearanceModel : public ManageTab {
     Q_PROPERTY(Rows *outfits READ outfits CONSTANT)
     /// The accounts whose look can be copied.
     Q_PROPERTY(Rows *others READ others CONSTANT)
+    /// Once the look has been loaded, and the outfits.
     Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
+    Q_PROPERTY(bool outfitsLoaded MEMBER m_outfitsLoaded NOTIFY changed)
     Q_PROPERTY(QString type READ type NOTIFY changed)
     Q_PROPERTY(QUrl picture MEMBER m_picture NOTIFY changed)
     Q_PROPERTY(bool busy MEMBER m_busy NOTIFY changed)
@@ -51,6 +53,7 @@ private:
     RobloxLookups::Pictures m_icons;
     QUrl m_picture;
     QList<RobloxAvatar::Outfit> m_outfits;
+    bool m_outfitsLoaded = false;
     bool m_busy = false;
     RowModel<LookEntry> m_itemRows{this};
     RowModel<LookEntry> m_outfitRows{this};

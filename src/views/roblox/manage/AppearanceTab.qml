@@ -29,8 +29,14 @@ Item {
         Spinner {
             Layout.alignment: Qt.AlignHCenter
             Layout.margins: 20
-            visible: !root.model.loaded
+            visible: !root.model.loaded && root.model.failure === ""
             size: 24
+        }
+        LoadFailure {
+            Layout.fillWidth: true
+            Layout.margins: 20
+            text: root.model.loaded ? "" : root.model.failure
+            onRetry: root.model.refresh()
         }
         Empty {
             visible: root.model.loaded && !worn.visible
@@ -68,9 +74,25 @@ Item {
             }
         }
 
-        SectionLabel { text: "Outfits · " + root.model.outfits.count }
+        // Not asked for while the look couldn't be loaded.
+        SectionLabel {
+            visible: root.model.loaded || root.model.failure === ""
+            text: "Outfits · " + root.model.outfits.count
+        }
+        Spinner {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.margins: 20
+            visible: !root.model.outfitsLoaded && root.model.failure === ""
+            size: 24
+        }
+        LoadFailure {
+            Layout.fillWidth: true
+            Layout.margins: 20
+            text: root.model.loaded && !root.model.outfitsLoaded ? root.model.failure : ""
+            onRetry: root.model.refresh()
+        }
         Empty {
-            visible: !outfits.visible
+            visible: root.model.outfitsLoaded && !outfits.visible
             text: "No saved outfits. Save some in the Roblox avatar editor."
         }
         LookGrid {

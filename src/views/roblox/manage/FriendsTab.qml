@@ -15,6 +15,8 @@ Item {
         anchors.fill: parent
         model: root.model.rows
         loading: !root.model.loaded
+        failure: root.model.failure
+        onRetry: root.model.refresh()
         emptyText: root.model.emptyText
 
         delegate: PersonRow {

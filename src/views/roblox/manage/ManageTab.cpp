@@ -47,8 +47,12 @@ void ManageTab::start(Task<> work)
 
 Task<> ManageTab::reload(CancelToken cancel)
 {
-    ++m_loading;
-    const auto ended = qScopeGuard([this] { --m_loading; });
+    if (m_loading++ == 0)
+        emit changed();
+    const auto ended = qScopeGuard([this] {
+        if (--m_loading == 0)
+            emit changed();
+    });
     try {
         co_await load(m_loads.next() | cancel);
     } catch (const Cancelled &) {

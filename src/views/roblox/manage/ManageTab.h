@@ -11,6 +11,9 @@ class ManageTab : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by ManageAccountModel")
+    /// Why the last load failed, once it has ended and while no later one is under way: a list that nothing was
+    /// loaded into shows it in its place.
+    Q_PROPERTY(QString failure READ failure NOTIFY changed)
 
 public:
     struct Context {
@@ -30,6 +33,8 @@ public:
     /// Shows in `view`, with what it has, and the failure of its last load where it failed. It loads again unless a
     /// load is still under way.
     void showIn(QObject *view);
+
+    QString failure() const { return m_loading == 0 ? m_failure : QString(); }
 
     Q_INVOKABLE void refresh() { start(reload(lifetime())); }
 

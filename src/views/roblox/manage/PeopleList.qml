@@ -8,8 +8,12 @@ ScrollList {
 
     default property alias heading: column.data
     property bool loading: false
+    // Why nothing could be loaded, in the place of the spinner.
+    property string failure
     property string emptyText
     readonly property real pagePadding: 18
+
+    signal retry
     readonly property real cardPadding: 10
 
     topMargin: pagePadding + above.implicitHeight + above.spacing + cardPadding
@@ -32,8 +36,14 @@ ScrollList {
         Spinner {
             Layout.alignment: Qt.AlignHCenter
             Layout.margins: 30
-            visible: root.loading
+            visible: root.loading && root.failure === ""
             size: 24
+        }
+        LoadFailure {
+            Layout.fillWidth: true
+            Layout.margins: 30
+            text: root.loading ? root.failure : ""
+            onRetry: root.retry()
         }
         Empty {
             visible: !root.loading && root.count === 0

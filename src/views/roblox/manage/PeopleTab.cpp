@@ -15,8 +15,11 @@ void PeopleTab::drop(qint64 userId)
 Task<> PeopleTab::load(CancelToken cancel)
 {
     const auto people = co_await loadWithCookie([&](const QString &cookie) { return fetch(cookie, cancel); }, cancel);
-    m_loaded = true;
-    setPeople(people.value_or(m_people));
+    // A failure keeps what was loaded before.
+    if (people) {
+        m_loaded = true;
+        setPeople(*people);
+    }
 }
 
 void PeopleTab::updateRows()

@@ -10,6 +10,7 @@ class PeopleTab : public ManageTab {
     QML_ELEMENT
     QML_UNCREATABLE("Made by ManageAccountModel")
     Q_PROPERTY(Rows *rows READ rows CONSTANT)
+    /// Once a load has answered.
     Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
     /// Of all who were loaded, shown or not.
     Q_PROPERTY(int count READ count NOTIFY changed)

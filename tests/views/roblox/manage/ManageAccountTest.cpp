@@ -40,6 +40,13 @@ struct Rig {
 
     qsizetype pauses(Duration length) const { return world.clock.pauses().count(length); }
 
+    bool spins() const
+    {
+        return std::ranges::any_of(ItemFinder::visibleItems(oryn.window(), false), [](const QQuickItem *item) {
+            return QString(item->metaObject()->className()).startsWith("Spinner_");
+        });
+    }
+
     World world;
     RobloxStandIn &roblox = world.roblox;
     StandInServer &friends = roblox.server(Service::RobloxFriends);
@@ -225,8 +232,9 @@ private slots:
             for (const bool paused : {false, true})
                 QTest::addRow("%s%s", tab, paused ? ", paused" : "") << tab << path << shown << absent << paused;
         };
-        add("Requests", "/v1/my/friends/requests", {"Friend requests · 0", "No pending friend requests."}, {});
-        add("Friends", "/v1/users/1/friends", {"Friends · 0", "No friends yet."}, {});
+        add("Requests", "/v1/my/friends/requests", {"Friend requests · 0", "Try again"},
+            {"No pending friend requests."});
+        add("Friends", "/v1/users/1/friends", {"Friends · 0", "Try again"}, {"No friends yet."});
         // What couldn't be checked isn't shown as fact, nor offered on it.
         add("My accounts", "/v1/users/1/friends/statuses", {"@comet · friendship unknown"},
             {"@comet · not friends", "Make friends", "Friend all (1)"});
@@ -289,10 +297,10 @@ private slots:
         QVERIFY(rig.oryn.sees("@comet · friendship unknown"));
         rig.show("Friends");
         QVERIFY(rig.oryn.sees("Couldn't connect to the server."));
-        QVERIFY(rig.oryn.sees("No friends yet."));
+        QVERIFY(rig.oryn.sees("Try again") && !rig.oryn.find("No friends yet."));
         rig.show("Requests");
         QVERIFY(rig.oryn.sees("Couldn't connect to the server."));
-        QVERIFY(rig.oryn.sees("No pending friend requests."));
+        QVERIFY(rig.oryn.sees("Try again") && !rig.oryn.find("No pending friend requests."));
 
         rig.friends.stopHolding();
         rig.friends.setDown(false);
@@ -326,12 +334,80 @@ private slots:
         // Each would otherwise wait out the tries of those before it.
         QVERIFY(eventually([&] { return oryn.find("@comet · friendship unknown"); }, 12s));
         QVERIFY(oryn.sees("The request timed out."));
+        // In the status line, and in the list's place.
+        const auto failedInPlace = [&] { return oryn.texts().count("The request timed out.") == 2; };
         oryn.click({"Friends", "manageTabs"});
-        QVERIFY(oryn.find("No friends yet."));
-        QVERIFY(oryn.sees("The request timed out."));
+        QVERIFY(eventually(failedInPlace));
         oryn.click({"Requests", "manageTabs"});
-        QVERIFY(oryn.find("No pending friend requests."));
-        QVERIFY(oryn.sees("The request timed out."));
+        QVERIFY(eventually(failedInPlace));
+    }
+
+    void aListThatCouldNotLoadSaysWhyInItsPlace_data()
+    {
+        using Change = std::function<void(Rig &)>;
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<Change>("fail");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QStringList>("absent");
+        QTest::addColumn<Change>("recover");
+        QTest::addColumn<QString>("loaded");
+        const QString refused = "Couldn't connect to the server.";
+        const Change friendsDown = [](Rig &rig) { rig.friends.setDown(true); };
+
+        QTest::newRow("requests") << "Requests" << friendsDown << refused << "Friend requests · 0"
+                                  << QStringList{"No pending friend requests."} << Change([](Rig &rig) {
+                                         rig.friends.setDown(false);
+                                         rig.addRequest(11, "Ada");
+                                     })
+                                  << "Ada";
+        QTest::newRow("friends") << "Friends" << friendsDown << refused << "Friends · 0"
+                                 << QStringList{"No friends yet."} << Change([](Rig &rig) {
+                                        rig.friends.setDown(false);
+                                        rig.addFriends(1);
+                                    })
+                                 << "Pal 1";
+        // Outfits aren't asked for without the look.
+        QTest::newRow("look") << "Appearance" << Change([](Rig &rig) { rig.avatar.setDown(true); }) << refused
+                              << "Wearing · 0" << QStringList{"Nothing worn.", "Outfits · 0"} << Change([](Rig &rig) {
+                                     rig.avatar.setDown(false);
+                                     rig.roblox.user(nova).look.assets = {900};
+                                 })
+                              << "Asset 900";
+        QTest::newRow("outfits")
+            << "Appearance" << Change([](Rig &rig) { rig.avatar.interfere("/v1/users/1/outfits", {.status = 500}); })
+            << "Roblox returned HTTP 500." << "Outfits · 0"
+            << QStringList{"No saved outfits. Save some in the Roblox avatar editor."}
+            << Change([](Rig &rig) { rig.roblox.user(nova).outfits = {{.id = 70, .name = "Courier"}}; }) << "Courier";
+    }
+
+    /// A list whose first load failed says why where its rows would be, with no spinner for the load that has ended,
+    /// and tries again.
+    void aListThatCouldNotLoadSaysWhyInItsPlace()
+    {
+        using Change = std::function<void(Rig &)>;
+        QFETCH(QString, tab);
+        QFETCH(Change, fail);
+        QFETCH(QString, failure);
+        QFETCH(QString, heading);
+        QFETCH(QStringList, absent);
+        QFETCH(Change, recover);
+        QFETCH(QString, loaded);
+        Rig rig;
+        fail(rig);
+        rig.open(tab);
+
+        QVERIFY(eventually([&] { return rig.oryn.texts().count(failure) == 2; }));
+        QVERIFY(rig.oryn.sees(heading));
+        for (const QString &text : absent)
+            QVERIFY2(!rig.oryn.find(text), qPrintable(text));
+        QVERIFY(!rig.spins());
+
+        recover(rig);
+        rig.oryn.click("Try again");
+        QVERIFY(rig.oryn.sees(loaded));
+        QVERIFY(rig.oryn.lacks("Try again"));
+        QVERIFY(rig.oryn.lacks(failure));
     }
 
     void aFailedLinkSaysWhy()
