@@ -13,7 +13,7 @@ std::function<void(OrynWindow &)> after(const QList<Target> &clicks)
 }
 
 const Scenes scenes{
-    {"accounts", after({})},
+    {.name = "accounts", .arrange = after({}), .wide = true},
     {"accounts-none", after({}), Scene::Start::Empty},
     {"accounts-needs-sign-in", after({"Needs sign-in"})},
     {"accounts-menu", after({"filter-roblox", "accountMenu"})},

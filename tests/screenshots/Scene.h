@@ -14,6 +14,8 @@ struct Scene {
     Start start = Start::Demo;
     /// Otherwise the pointer is moved out of the way.
     bool showsHover = false;
+    /// Taken on a wide screen too.
+    bool wide = false;
 };
 
 /// Adds a feature's scenes; its file defines one of these.

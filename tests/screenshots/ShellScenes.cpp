@@ -10,7 +10,7 @@ void startGame(OrynWindow &oryn)
 }
 
 const Scenes scenes{
-    {"library", [](OrynWindow &) {}},
+    {.name = "library", .arrange = [](OrynWindow &) {}, .wide = true},
     {"library-first-start", [](OrynWindow &) {}, Scene::Start::Empty},
     {"library-running",
      [](OrynWindow &oryn) {

@@ -1,4 +1,5 @@
-// oryn-screenshots FOLDER [TEXT]: a picture of every scene whose name holds TEXT, at the smallest size and a roomy one.
+// oryn-screenshots FOLDER [TEXT]: a picture of every scene whose name holds TEXT, at the smallest size and a roomy one,
+// and of some on a wide screen.
 
 #include "app/Renderer.h"
 #include "platform/System.h"
@@ -41,7 +42,10 @@ private slots:
         if (!scene.showsHover)
             QTest::mouseMove(&oryn.window(), {1, 1});
 
-        for (const QSize size : {QSize(980, 640), QSize(1360, 900)}) {
+        QList<QSize> sizes{QSize(980, 640), QSize(1360, 900)};
+        if (scene.wide)
+            sizes << QSize(2560, 1440);
+        for (const QSize size : sizes) {
             constexpr int animationsMs = 300;
             oryn.resize(size);
             QTest::qWait(animationsMs);

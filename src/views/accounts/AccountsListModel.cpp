@@ -20,6 +20,7 @@ AccountsListModel::AccountsListModel(AccountStore &store, Clock &clock, ViewRegi
     , m_gameId(std::move(gameId))
     , m_selection(selection)
     , m_actions(store, registry, this)
+    , m_retimer(clock, [this] { update(); })
 {
     connect(&store, &AccountStore::changed, this, &AccountsListModel::update);
     connect(&store, &AccountStore::refreshingChanged, this, &AccountsListModel::update);
@@ -113,10 +114,14 @@ void AccountsListModel::update()
 {
     m_count = AccountsOverview::counts(m_store).value(m_gameId);
     QList<AccountEntry> entries;
+    QList<QDateTime> used;
     for (const Account &account : m_store.accounts(m_gameId, m_search)) {
         entries << AccountEntry::of(account, m_store, m_clock.now());
         entries.last().selected = m_selection && m_selection->contains(account.id);
+        if (account.lastUsedAt)
+            used << *account.lastUsedAt;
     }
     m_rows.setRows(entries);
+    m_retimer.shows(used);
     emit changed();
 }

@@ -3,6 +3,7 @@
 #include "views/accounts/AccountActions.h"
 #include "views/accounts/AccountEntry.h"
 #include "views/accounts/AccountSelection.h"
+#include "views/theme/Retimer.h"
 #include "views/theme/Rows.h"
 
 #include <QPointer>
@@ -64,5 +65,6 @@ private:
     QString m_checkFailure;
     RowModel<AccountEntry> m_rows{this};
     AccountActions m_actions;
+    Retimer m_retimer;
     CancelSource m_lifetime;
 };

@@ -24,6 +24,7 @@ RowLayout {
     spacing: 0
 
     AccountsSidebar {
+        id: sidebar
         Layout.fillHeight: true
         page: root.model
     }
@@ -33,8 +34,13 @@ RowLayout {
         color: Theme.stroke
     }
     ColumnLayout {
+        // As wide as the column of the other pages at most, in the middle of what the sidebar leaves.
+        readonly property real sideMargin: Math.max(24, (root.width - sidebar.width - 1 - Theme.pageWidth) / 2 + 24)
+
         Layout.margins: 24
         Layout.topMargin: 22
+        Layout.leftMargin: Math.floor(sideMargin)
+        Layout.rightMargin: Math.ceil(sideMargin)
         spacing: 14
 
         RowLayout {

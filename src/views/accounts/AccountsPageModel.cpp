@@ -21,6 +21,7 @@ AccountsPageModel::AccountsPageModel(AccountStore &store, GameLibrary &library, 
     , m_clock(clock)
     , m_sidebar(store, library, this)
     , m_actions(store, registry, this)
+    , m_retimer(clock, [this] { update(); })
 {
     connect(&store, &AccountStore::changed, this, &AccountsPageModel::update);
     connect(&store, &AccountStore::refreshingChanged, this, &AccountsPageModel::update);
@@ -131,8 +132,13 @@ Task<> AccountsPageModel::signInShortly(QString gameId, CancelToken cancel)
 void AccountsPageModel::update()
 {
     QList<AccountEntry> entries;
-    for (const Account &account : AccountsOverview::rows(m_store, m_filter, m_search))
+    QList<QDateTime> used;
+    for (const Account &account : AccountsOverview::rows(m_store, m_filter, m_search)) {
         entries << AccountEntry::of(account, m_store, m_clock.now());
+        if (account.lastUsedAt)
+            used << *account.lastUsedAt;
+    }
     m_rows.setRows(entries);
+    m_retimer.shows(used);
     emit changed();
 }

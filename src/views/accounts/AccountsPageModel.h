@@ -4,6 +4,7 @@
 #include "views/accounts/AccountEntry.h"
 #include "views/accounts/AccountsOverview.h"
 #include "views/accounts/AccountsSidebarModel.h"
+#include "views/theme/Retimer.h"
 
 /// The accounts of every game, narrowed by a filter and a search.
 class AccountsPageModel : public QObject {
@@ -78,5 +79,6 @@ private:
     RowModel<AccountEntry> m_rows{this};
     AccountsSidebarModel m_sidebar;
     AccountActions m_actions;
+    Retimer m_retimer;
     CancelSource m_lifetime;
 };

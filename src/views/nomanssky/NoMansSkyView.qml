@@ -11,7 +11,7 @@ ScrollPage {
     required property NoMansSkyViews views
     readonly property NoMansSkyModel model: views.page(root)
 
-    maximumWidth: 1100
+    maximumWidth: Theme.pageWidth
     showsScrollBar: false
 
     GamePageHeader {

@@ -11,9 +11,10 @@ ScrollPage {
     required property ShellViews views
     readonly property LibraryModel model: views.library(root)
     readonly property int columns: 3
-    readonly property int cardWidth: (width - 2 * padding - (columns - 1) * grid.spacing) / columns
+    readonly property int cardWidth: (Math.min(width, maximumWidth) - 2 * padding - (columns - 1) * grid.spacing) / columns
     readonly property int cardHeight: 196
 
+    maximumWidth: Theme.pageWidth
     spacing: 18
 
     Column {

@@ -88,6 +88,15 @@ QString Format::relative(const QDateTime &moment, const QDateTime &now)
     return namedDistance(days / 365, "year", past);
 }
 
+std::chrono::milliseconds Format::relativeLasts(const QDateTime &moment, const QDateTime &now)
+{
+    // It counts whole seconds for a minute, then whole minutes; after an hour a minute is soon enough. What is yet to
+    // come is rare, and is looked at each second.
+    const qint64 age = moment.msecsTo(now);
+    const qint64 unit = age >= 60'000 ? 60'000 : 1000;
+    return std::chrono::milliseconds(unit - std::abs(age) % unit);
+}
+
 QString Format::date(const QDateTime &moment)
 {
     const QLocale locale = userLocale();

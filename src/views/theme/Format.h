@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <chrono>
+
 /// Numbers and times as the pages show them.
 class Format : public QObject {
     Q_OBJECT
@@ -22,6 +24,8 @@ public:
 
     /// now, 5 minutes ago, yesterday, last week, in 2 hours
     static QString relative(const QDateTime &moment, const QDateTime &now);
+    /// How long `relative` reads as it does now, or a minute where that is longer.
+    static std::chrono::milliseconds relativeLasts(const QDateTime &moment, const QDateTime &now);
     /// Dec 21, 2026
     static QString date(const QDateTime &moment);
     /// 3:07 PM

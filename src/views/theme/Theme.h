@@ -32,6 +32,7 @@ class Theme : public QObject {
     Q_PROPERTY(int body MEMBER body CONSTANT)
     Q_PROPERTY(int callout MEMBER callout CONSTANT)
     Q_PROPERTY(int caption MEMBER caption CONSTANT)
+    Q_PROPERTY(int pageWidth MEMBER pageWidth CONSTANT)
 
 public:
     static constexpr QColor chrome{0x0F, 0x10, 0x13};
@@ -57,6 +58,8 @@ public:
     static constexpr int body = 13;
     static constexpr int callout = 12;
     static constexpr int caption = 10;
+    /// The widest that a page grows, its margins included: on a wide screen its column stays in the middle.
+    static constexpr int pageWidth = 1100;
 
     /// `weight` is a `QFont::Weight`.
     Q_INVOKABLE static QFont font(qreal size, int weight = QFont::Normal, bool mono = false);

@@ -199,6 +199,27 @@ private slots:
         QVERIFY(focused->property("visualFocus").toBool());
     }
 
+    void aWideWindowKeepsEachPageToItsColumn()
+    {
+        World world;
+        OrynWindow oryn(world);
+        oryn.resize({1800, 1000});
+        const auto span = [&](const Target &left, const Target &right) {
+            const QQuickItem *first = oryn.find(left);
+            const QQuickItem *last = oryn.find(right);
+            return last->mapToScene({last->width(), 0}).x() - first->mapToScene({}).x();
+        };
+        const qreal column = Theme::pageWidth - 48;
+
+        QVERIFY(oryn.sees("card-nomanssky"));
+        QCOMPARE(span("card-roblox", "card-nomanssky"), column);
+        oryn.open("__accounts");
+        QVERIFY(oryn.sees("Search all accounts"));
+        // From the search box's field, a little inside the box.
+        const qreal accounts = span("Search all accounts", "Added");
+        QVERIFY2(accounts > column - 8 && accounts <= column, qPrintable(QString::number(accounts)));
+    }
+
     void theDiscordSwitchShowsItsStatusOnlyWhileOn()
     {
         World world;

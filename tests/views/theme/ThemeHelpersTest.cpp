@@ -66,6 +66,18 @@ private slots:
                                          {800 * day, "2 years ago"}};
         for (const auto &[age, text] : ages.asKeyValueRange())
             QCOMPARE(Format::relative(now.addSecs(-age), now), text);
+
+        // Each reads the same until the moment that it names, which comes within a minute; within the hour the text
+        // moves on then.
+        for (const qint64 ageMs : {-61'000, -1'500, 0, 999, 34'000, 59'999, 60'000, 61'500, 3'599'999, 90'000'000}) {
+            const QDateTime moment = now.addMSecs(-ageMs);
+            const qint64 lasts = Format::relativeLasts(moment, now).count();
+            QVERIFY2(lasts > 0 && lasts <= 60'000, qPrintable(QString::number(ageMs)));
+            QCOMPARE(Format::relative(moment, now.addMSecs(lasts - 1)), Format::relative(moment, now));
+            if (ageMs >= 0 && ageMs < 3'600'000)
+                QVERIFY2(Format::relative(moment, now.addMSecs(lasts)) != Format::relative(moment, now),
+                         qPrintable(QString::number(ageMs)));
+        }
     }
 
     void aRowThatStaysKeepsItsIdentityThroughAnyChange()

@@ -34,6 +34,7 @@ InstanceListModel::InstanceListModel(MinecraftInstanceStore &store, MinecraftLau
     , m_launcher(launcher)
     , m_desktop(desktop)
     , m_clock(clock)
+    , m_retimer(clock, [this] { refresh(); })
 {
     connect(&store, &MinecraftInstanceStore::changed, this, &InstanceListModel::refresh);
     connect(&launcher, &MinecraftLauncher::launchingChanged, this, &InstanceListModel::refresh);
@@ -77,7 +78,10 @@ void InstanceListModel::refresh()
         instances = keepingPlaces(std::move(instances), shown);
     }
     QList<InstanceEntry> entries;
+    QList<QDateTime> played;
     for (const MCInstance &instance : std::as_const(instances)) {
+        if (instance.lastPlayedAt)
+            played << *instance.lastPlayedAt;
         entries.append({.instanceId = Stored::uuidText(instance.id),
                         .name = instance.name,
                         .subtitle = instanceSummary(instance, m_clock.now()),
@@ -86,4 +90,5 @@ void InstanceListModel::refresh()
                         .canPlay = m_launcher.canLaunch(instance.id)});
     }
     m_rows.setRows(entries);
+    m_retimer.shows(played);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minecraft/launch/MinecraftLauncher.h"
+#include "views/theme/Retimer.h"
 #include "views/theme/Rows.h"
 
 /// "Minecraft 1.21 · Vanilla · 4 GB RAM", and what there is to say about playing it.
@@ -63,4 +64,5 @@ private:
     Clock &m_clock;
     RowModel<InstanceEntry> m_rows;
     bool m_orderHeld = false;
+    Retimer m_retimer;
 };

@@ -22,7 +22,7 @@ ScrollPage {
     }
 
     objectName: "minecraftPage"
-    maximumWidth: 1100
+    maximumWidth: Theme.pageWidth
     showsScrollBar: false
 
     MinecraftHeader {

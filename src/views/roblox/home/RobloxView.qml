@@ -47,7 +47,7 @@ FocusScope {
         id: scroller
         objectName: "robloxScroller"
         anchors.fill: parent
-        maximumWidth: 1100
+        maximumWidth: Theme.pageWidth
         showsScrollBar: false
 
         RobloxHeader {

@@ -354,6 +354,25 @@ private slots:
         QVERIFY(tab.seesPart("Select alts below and press New group."));
     }
 
+    void theTimeSinceAnAccountWasUsedMovesOnWhileShown()
+    {
+        World world;
+        world.clock.setMode(TestClock::Mode::Manual);
+        const Account nova = world.addRobloxAccount(Nova, "Nova");
+        world.services().accounts.markUsed(nova.id);
+        AccountsTab tab(world);
+        QVERIFY(tab.sees("@Nova · used now"));
+        world.clock.advance(34s);
+        QVERIFY(tab.sees("@Nova · used 34 seconds ago"));
+        world.clock.advance(7min);
+        QVERIFY(tab.sees("@Nova · used 7 minutes ago"));
+
+        tab.open("__accounts");
+        QVERIFY(tab.sees("7 minutes ago"));
+        world.clock.advance(2h);
+        QVERIFY(tab.sees("2 hours ago"));
+    }
+
     void aRowsMenuLeavesItsButtonFreeSoThatASecondClickClosesIt()
     {
         Crew crew;
