@@ -1533,18 +1533,7 @@ private slots:
         const auto millisecondsFor = [&](int lanes) {
             QElapsedTimer timer;
             timer.start();
-            int sent = 0;
-            const auto lane = [&]() -> Task<> {
-                while (sent < requests) {
-                    const QUrl url = urls[sent++ % urls.size()];
-                    if (co_await http.data({.url = url}, {}); false)
-                        co_return;
-                }
-            };
-            std::vector<Task<>> all;
-            for (int index = 0; index < lanes; ++index)
-                all.push_back(lane());
-            awaited(whenAll(std::move(all), {}));
+            sendInLanes(http, urls, requests, lanes);
             return timer.elapsed();
         };
         const qint64 inLanes = millisecondsFor(200);
