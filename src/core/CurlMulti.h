@@ -115,11 +115,6 @@ private:
     static int onOpen(void *running, int socket, int purpose);
     static int onSend(void *running, char *, char *localAddress, int, int localPort);
     static int onPush(void *, void *, size_t, void *, void *);
-    static int onSocketOpen(void *self, int purpose, struct curl_sockaddr *address);
-    static int onSocketClose(void *self, int socket);
-    /// Once no request is under way, closes the idle connections beyond those kept, which libcurl would keep until
-    /// the next connection came back to it.
-    void trimIdle();
     void watch(int socket, int what);
     void act(int socket, int events);
     void collectEnded();
@@ -158,9 +153,6 @@ private:
     qint64 sentOn(const QByteArray &end) const;
     void hold(Watch &watched, bool isHeld);
 
-    /// libcurl's sockets, open, with the turn in which each last moved: the latest are kept.
-    std::map<int, quint64> m_sockets;
-    quint64 m_turns = 0;
     /// By socket. A socket that libcurl closes keeps its notifiers, switched off, for the next one of its number.
     std::map<int, Watch> m_notifiers;
     /// How often libcurl changed what it waits for on a socket: a turn in which it didn't left the socket as it was.

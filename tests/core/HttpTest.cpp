@@ -1542,26 +1542,6 @@ private slots:
                  qPrintable(QString::number(atOnce) + " ms against " + QString::number(inLanes)));
     }
 
-    /// Once their requests are over, connections beyond those kept idle close, however many there were.
-    void idleConnectionsBeyondThoseKeptClose()
-    {
-        CoreRig rig;
-        HTTP http(rig.clock);
-        std::vector<std::unique_ptr<HostileServer>> servers;
-        std::vector<Task<HttpResponse>> calls;
-        for (int host = 0; host < 200; ++host) {
-            servers.push_back(std::make_unique<HostileServer>(Kind::Plain));
-            calls.push_back(http.data({.url = servers.back()->url("/thing")}, {}));
-        }
-        for (auto &call : calls)
-            QCOMPARE(outcomeOf(std::move(call)), "200 ok");
-        const auto open = [&] {
-            return std::accumulate(servers.begin(), servers.end(), 0,
-                                   [](int sum, const auto &server) { return sum + server->openConnections(); });
-        };
-        QVERIFY2(eventually([&] { return open() <= 64; }, 5s), qPrintable(QString::number(open()) + " open"));
-    }
-
     /// Busier hosts than libcurl keeps connections for: ten of them, each with as many connections in use as it may.
     void connectionsInUseAreKeptWhileTheirHostIsInUse()
     {
