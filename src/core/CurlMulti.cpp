@@ -476,27 +476,29 @@ void CurlMulti::hold(Watch &watched, bool isHeld)
     watched.writing->setEnabled(watched.wantsToWrite && !isHeld);
 }
 
-qint64 CurlMulti::sentOn(const QByteArray &end) const
+std::optional<qint64> CurlMulti::uploadedOn(const QByteArray &end) const
 {
     qint64 sent = 0;
+    bool isUploading = false;
     for (const auto &[serial, running] : m_active) {
         if (running->end != end)
             continue;
-        // (7.55, 7.4.1)
+        // (7.55)
         curl_off_t body = 0;
-        long head = 0;
+        curl_off_t whole = 0;
         curl_easy_getinfo(running->easy, CURLINFO_SIZE_UPLOAD_T, &body);
-        curl_easy_getinfo(running->easy, CURLINFO_REQUEST_SIZE, &head);
-        sent += body + head;
+        curl_easy_getinfo(running->easy, CURLINFO_CONTENT_LENGTH_UPLOAD_T, &whole);
+        sent += body;
+        isUploading = isUploading || whole > body;
     }
-    return sent;
+    return isUploading ? std::optional(sent) : std::nullopt;
 }
 
-bool CurlMulti::movedNothing(int socket, int events, quint64 changesBefore, qint64 sentBefore,
+bool CurlMulti::movedNothing(int socket, int events, quint64 changesBefore, std::optional<qint64> uploadedBefore,
                              const QByteArray &end) const
 {
-    return events == CURL_CSELECT_OUT && m_watchChanges == changesBefore && !end.isEmpty()
-        && m_notifiers.contains(socket) && sentOn(end) == sentBefore;
+    return events == CURL_CSELECT_OUT && uploadedBefore && m_watchChanges == changesBefore && !end.isEmpty()
+        && m_notifiers.contains(socket) && uploadedOn(end) == uploadedBefore;
 }
 
 void CurlMulti::act(int socket, int events)
@@ -508,10 +510,11 @@ void CurlMulti::act(int socket, int events)
     // Over HTTP/1.x, the bytes of a connection are those of the one request on it.
     const QByteArray end = socket == CURL_SOCKET_TIMEOUT ? QByteArray() : localEndOf(socket);
     const quint64 changesBefore = m_watchChanges;
-    const qint64 sentBefore = events == CURL_CSELECT_OUT ? sentOn(end) : 0;
+    // Only an upload can wait for room that it can't use; what else libcurl writes it writes while it can.
+    const std::optional<qint64> uploadedBefore = events == CURL_CSELECT_OUT ? uploadedOn(end) : std::nullopt;
     int running = 0;
     curl_multi_socket_action(m_multi, socket, events, &running);
-    if (movedNothing(socket, events, changesBefore, sentBefore, end)) {
+    if (movedNothing(socket, events, changesBefore, uploadedBefore, end)) {
         // Else it would fire again at once, for as long as the server keeps its window shut.
         hold(m_notifiers.at(socket), true);
     } else if (socket == CURL_SOCKET_TIMEOUT) {

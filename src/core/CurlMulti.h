@@ -5,6 +5,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QSocketNotifier;
 
@@ -149,8 +150,10 @@ private:
         bool isHeld = false;
     };
     /// Whether a turn that the socket's room alone started moved none of the requests on it.
-    bool movedNothing(int socket, int events, quint64 changesBefore, qint64 sentBefore, const QByteArray &end) const;
-    qint64 sentOn(const QByteArray &end) const;
+    bool movedNothing(int socket, int events, quint64 changesBefore, std::optional<qint64> uploadedBefore,
+                      const QByteArray &end) const;
+    /// What the uploads on the connection sent, where any of them has more to send.
+    std::optional<qint64> uploadedOn(const QByteArray &end) const;
     void hold(Watch &watched, bool isHeld);
 
     /// By socket. A socket that libcurl closes keeps its notifiers, switched off, for the next one of its number.
