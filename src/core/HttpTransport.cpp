@@ -328,7 +328,10 @@ void HttpTransport::Inbox::takeTurns()
         const auto [spent, id] = *m_turns.begin();
         m_turns.erase(m_turns.begin());
         m_spentBefore = spent;
-        const std::shared_ptr<Pending> pending = m_pending.at(id);
+        const auto found = m_pending.find(id);
+        if (found == m_pending.end())
+            continue;
+        const std::shared_ptr<Pending> pending = found->second;
         pending->hasTurn = false;
         QElapsedTimer took;
         took.start();
@@ -341,6 +344,7 @@ void HttpTransport::Inbox::takeTurns()
         pending->spent += length.count();
         if (length > longestHandOver && !pending->isOver)
             pending->restsUntil = std::chrono::steady_clock::now() + 4 * length;
+        // What came during the step waits for the request's next turn, now that the step's time is counted.
         giveTurn(id, *pending);
     }
 }
@@ -405,8 +409,6 @@ void HttpTransport::Inbox::step(const QPointer<Inbox> &inbox, quint64 id, const 
     else if (piece)
         // The transfer waits while too much of it is on its way here.
         inbox->toWorker([id, size = piece->size()](Worker &worker) { worker.taken(id, size); });
-    // What came during the call waits for the request's next turn.
-    inbox->giveTurn(id, *pending);
 }
 
 void HttpTransport::Inbox::end(const QPointer<Inbox> &inbox, quint64 id, Pending &pending)
