@@ -7,8 +7,6 @@
 #include <curl/curl.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -147,11 +145,6 @@ void CurlMulti::add(void *easy, Transfer *transfer, const QUrl &url)
     // or, on a connection that it is given, sends. (7.59, 7.16, 7.80)
     curl_easy_setopt(easy, CURLOPT_RESOLVER_START_FUNCTION, &CurlMulti::onLookup);
     curl_easy_setopt(easy, CURLOPT_RESOLVER_START_DATA, &running);
-    // Connections outlive their requests, and their sockets are told to this multi. (7.17.1, 7.21.7)
-    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &CurlMulti::onSocketOpen);
-    curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
-    curl_easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION, &CurlMulti::onSocketClose);
-    curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, this);
     curl_easy_setopt(easy, CURLOPT_SOCKOPTFUNCTION, &CurlMulti::onOpen);
     curl_easy_setopt(easy, CURLOPT_SOCKOPTDATA, &running);
     curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &CurlMulti::onSend);
@@ -224,7 +217,6 @@ void CurlMulti::release(void *easy)
     forget(running);
     curl_easy_cleanup(easy);
     pump(place);
-    trimIdle();
 }
 
 int CurlMulti::onSocket(void *, int socket, int what, void *self, void *)
@@ -250,38 +242,6 @@ int CurlMulti::onLookup(void *, void *, void *running)
 {
     auto &started = *static_cast<Running *>(running);
     return started.multi->looksUp(started) ? 0 : 1;
-}
-
-int CurlMulti::onSocketOpen(void *self, int, curl_sockaddr *address)
-{
-    const int socket = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
-    auto &multi = *static_cast<CurlMulti *>(self);
-    if (socket >= 0)
-        multi.m_sockets.insert_or_assign(socket, multi.m_turns);
-    return socket >= 0 ? socket : CURL_SOCKET_BAD;
-}
-
-int CurlMulti::onSocketClose(void *self, int socket)
-{
-    static_cast<CurlMulti *>(self)->m_sockets.erase(socket);
-    return close(socket);
-}
-
-void CurlMulti::trimIdle()
-{
-    if (m_handed > 0 || m_sockets.size() <= size_t(keptIdleConnections))
-        return;
-    std::vector<std::pair<quint64, int>> byTurn;
-    for (const auto &[socket, turn] : m_sockets)
-        byTurn.emplace_back(turn, socket);
-    std::ranges::sort(byTurn);
-    byTurn.resize(byTurn.size() - keptIdleConnections);
-    for (const auto &[turn, socket] : byTurn) {
-        // libcurl finds the connection over, and closes the socket, when it next looks among its connections: no
-        // later than the next request's.
-        shutdown(socket, SHUT_RDWR);
-        m_sockets.erase(socket);
-    }
 }
 
 int CurlMulti::onOpen(void *running, int, int)
@@ -355,13 +315,6 @@ void CurlMulti::setStage(Running &running, Stage stage)
     const int handed = int(isHanded(stage)) - int(isHanded(running.stage));
     place.handed += handed;
     m_handed += handed;
-    if (handed != 0) {
-        // libcurl keeps to the limit as each connection comes back to it, with the connections in use among those
-        // that it counts. So that none in use is closed while its host is in use, and idle ones beyond those kept are
-        // closed as the requests on them end, the limit follows the requests under way, less the one whose connection
-        // comes back, which is still counted here then. (7.16.3)
-        curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, long(keptIdleConnections + std::max(m_handed - 1, 0)));
-    }
     place.opening += int(isOpening(stage)) - int(isOpening(running.stage));
     m_lookups += int(isLookingUp(stage)) - int(isLookingUp(running.stage));
     if (running.isSpoilt && isHanded(running.stage) && !isHanded(stage)) {
@@ -462,6 +415,8 @@ void CurlMulti::hand(Running &running)
     // Where both generations linger, a connection of its own. (7.7)
     curl_easy_setopt(running.easy, CURLOPT_FRESH_CONNECT, long(place.spoilt[running.generation] > 0));
     setStage(running, Stage::Handed);
+    // No connection in use is closed to keep to the limit while its host is in use. (7.16.3)
+    curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, long(keptIdleConnections + m_handed));
     // Adding sets a time-out of zero, and the timer starts the transfer on the next turn of the event loop.
     if (curl_multi_add_handle(m_multi, running.easy) != CURLM_OK)
         end(running.easy, CURLE_OUT_OF_MEMORY, true);
@@ -521,27 +476,29 @@ void CurlMulti::hold(Watch &watched, bool isHeld)
     watched.writing->setEnabled(watched.wantsToWrite && !isHeld);
 }
 
-qint64 CurlMulti::sentOn(const QByteArray &end) const
+std::optional<qint64> CurlMulti::uploadedOn(const QByteArray &end) const
 {
     qint64 sent = 0;
+    bool isUploading = false;
     for (const auto &[serial, running] : m_active) {
         if (running->end != end)
             continue;
-        // (7.55, 7.4.1)
+        // (7.55)
         curl_off_t body = 0;
-        long head = 0;
+        curl_off_t whole = 0;
         curl_easy_getinfo(running->easy, CURLINFO_SIZE_UPLOAD_T, &body);
-        curl_easy_getinfo(running->easy, CURLINFO_REQUEST_SIZE, &head);
-        sent += body + head;
+        curl_easy_getinfo(running->easy, CURLINFO_CONTENT_LENGTH_UPLOAD_T, &whole);
+        sent += body;
+        isUploading = isUploading || whole > body;
     }
-    return sent;
+    return isUploading ? std::optional(sent) : std::nullopt;
 }
 
-bool CurlMulti::movedNothing(int socket, int events, quint64 changesBefore, qint64 sentBefore,
+bool CurlMulti::movedNothing(int socket, int events, quint64 changesBefore, std::optional<qint64> uploadedBefore,
                              const QByteArray &end) const
 {
-    return events == CURL_CSELECT_OUT && m_watchChanges == changesBefore && !end.isEmpty()
-        && m_notifiers.contains(socket) && sentOn(end) == sentBefore;
+    return events == CURL_CSELECT_OUT && uploadedBefore && m_watchChanges == changesBefore && !end.isEmpty()
+        && m_notifiers.contains(socket) && uploadedOn(end) == uploadedBefore;
 }
 
 void CurlMulti::act(int socket, int events)
@@ -553,12 +510,11 @@ void CurlMulti::act(int socket, int events)
     // Over HTTP/1.x, the bytes of a connection are those of the one request on it.
     const QByteArray end = socket == CURL_SOCKET_TIMEOUT ? QByteArray() : localEndOf(socket);
     const quint64 changesBefore = m_watchChanges;
-    const qint64 sentBefore = events == CURL_CSELECT_OUT ? sentOn(end) : 0;
-    if (const auto found = m_sockets.find(socket); found != m_sockets.end())
-        found->second = ++m_turns;
+    // Only an upload can wait for room that it can't use; what else libcurl writes it writes while it can.
+    const std::optional<qint64> uploadedBefore = events == CURL_CSELECT_OUT ? uploadedOn(end) : std::nullopt;
     int running = 0;
     curl_multi_socket_action(m_multi, socket, events, &running);
-    if (movedNothing(socket, events, changesBefore, sentBefore, end)) {
+    if (movedNothing(socket, events, changesBefore, uploadedBefore, end)) {
         // Else it would fire again at once, for as long as the server keeps its window shut.
         hold(m_notifiers.at(socket), true);
     } else if (socket == CURL_SOCKET_TIMEOUT) {
@@ -586,7 +542,6 @@ void CurlMulti::act(int socket, int events)
             found->second.transfer->afterTurn(moved);
     }
     pumpAll();
-    trimIdle();
 }
 
 void CurlMulti::collectEnded()
@@ -630,7 +585,6 @@ void CurlMulti::end(void *easy, int code, bool isStopped)
         forget(running);
         pump(place);
     }
-    trimIdle();
     m_endings.insert_or_assign(easy, Ending{transfer, code, serial});
     QTimer::singleShot(0, [alive = std::weak_ptr(m_alive), this, easy, serial] {
         if (!alive.expired())

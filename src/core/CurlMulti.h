@@ -5,6 +5,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QSocketNotifier;
 
@@ -115,11 +116,6 @@ private:
     static int onOpen(void *running, int socket, int purpose);
     static int onSend(void *running, char *, char *localAddress, int, int localPort);
     static int onPush(void *, void *, size_t, void *, void *);
-    static int onSocketOpen(void *self, int purpose, struct curl_sockaddr *address);
-    static int onSocketClose(void *self, int socket);
-    /// Once no request is under way, closes the idle connections beyond those kept, which libcurl would keep until
-    /// the next connection came back to it.
-    void trimIdle();
     void watch(int socket, int what);
     void act(int socket, int events);
     void collectEnded();
@@ -154,13 +150,12 @@ private:
         bool isHeld = false;
     };
     /// Whether a turn that the socket's room alone started moved none of the requests on it.
-    bool movedNothing(int socket, int events, quint64 changesBefore, qint64 sentBefore, const QByteArray &end) const;
-    qint64 sentOn(const QByteArray &end) const;
+    bool movedNothing(int socket, int events, quint64 changesBefore, std::optional<qint64> uploadedBefore,
+                      const QByteArray &end) const;
+    /// What the uploads on the connection sent, where any of them has more to send.
+    std::optional<qint64> uploadedOn(const QByteArray &end) const;
     void hold(Watch &watched, bool isHeld);
 
-    /// libcurl's sockets, open, with the turn in which each last moved: the latest are kept.
-    std::map<int, quint64> m_sockets;
-    quint64 m_turns = 0;
     /// By socket. A socket that libcurl closes keeps its notifiers, switched off, for the next one of its number.
     std::map<int, Watch> m_notifiers;
     /// How often libcurl changed what it waits for on a socket: a turn in which it didn't left the socket as it was.

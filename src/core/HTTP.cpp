@@ -64,12 +64,13 @@ Task<LenientJson> HTTP::json(QUrl url, CancelToken cancel)
 {
     if (!Urls::isWeb(url))
         co_return LenientJson();
-    const auto response = co_await orNothing(data({.url = url}, cancel));
-    const LenientJson json = response && response->isSuccess() ? response->json() : LenientJson();
-    co_return json.isObject() ? json : LenientJson();
+    // Read where the bytes are: a large answer holds up the web layer's thread, and not the caller's.
+    LenientJson json;
+    const auto response = co_await orNothing(send({.url = url}, nullptr, cancel | m_lifetime.token(), &json));
+    co_return response && response->isSuccess() && json.isObject() ? json : LenientJson();
 }
 
-Task<HttpResponse> HTTP::send(HttpRequest request, const BodySink *sink, CancelToken cancel)
+Task<HttpResponse> HTTP::send(HttpRequest request, const BodySink *sink, CancelToken cancel, LenientJson *json)
 {
     const QString label = labelOf(request);
     request.idleTimeout = m_clock.onRealTimers(request.idleTimeout);
@@ -80,7 +81,7 @@ Task<HttpResponse> HTTP::send(HttpRequest request, const BodySink *sink, CancelT
         double pause = backOffSeconds(attempt);
         // Only a GET may go out again when the server may already have acted on it.
         const int mostSends = request.method == "GET" ? mostAttempts - sends : 1;
-        const HttpTransport::Attempt sent = co_await m_transport.send(request, sink, mostSends, cancel);
+        HttpTransport::Attempt sent = co_await m_transport.send(request, sink, mostSends, cancel, json != nullptr);
         sends += sent.sends;
         try {
             if (sent.failure)
@@ -91,6 +92,8 @@ Task<HttpResponse> HTTP::send(HttpRequest request, const BodySink *sink, CancelT
             if (!mayRetry || !isWorthRetrying(request, response.status)) {
                 if (response.status >= 400)
                     Log::net.notice(outcome);
+                if (json && sent.json)
+                    *json = std::move(*sent.json);
                 co_return response;
             }
             pause = pauseSeconds(response, attempt);

@@ -22,7 +22,8 @@ public:
     Task<LenientJson> json(QUrl url, CancelToken cancel);
 
 private:
-    Task<HttpResponse> send(HttpRequest request, const BodySink *sink, CancelToken cancel);
+    /// With `json`, a successful answer's body is read as JSON on the web layer's thread and goes there.
+    Task<HttpResponse> send(HttpRequest request, const BodySink *sink, CancelToken cancel, LenientJson *json = nullptr);
 
     Clock &m_clock;
     HttpTransport m_transport;

@@ -12,6 +12,8 @@ struct HttpAttempt {
     std::exception_ptr failure;
     /// How often the request went out in this attempt, at least once.
     int sends = 0;
+    /// A successful answer's body read as JSON, where that was asked for, in place of the body.
+    std::optional<LenientJson> json;
 };
 
 /// Makes single attempts at requests on libcurl, on the web layer's thread, where it lives: the hops of a redirect,

@@ -4,6 +4,7 @@
 #include "core/Mailbox.h"
 #include "core/SinkFlow.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
 #include <QThread>
@@ -11,6 +12,7 @@
 #include <future>
 #include <map>
 #include <semaphore>
+#include <set>
 #include <thread>
 #include <variant>
 
@@ -30,11 +32,12 @@ struct Outcome {
     /// Where the failure was no HttpError.
     QString otherFailure;
     int sends = 0;
+    std::optional<LenientJson> json;
 };
 
 Outcome outcomeOf(HttpAttempt attempt)
 {
-    Outcome outcome{.response = std::move(attempt.response), .sends = attempt.sends};
+    Outcome outcome{.response = std::move(attempt.response), .sends = attempt.sends, .json = std::move(attempt.json)};
     if (!attempt.failure)
         return outcome;
     try {
@@ -52,7 +55,8 @@ Outcome outcomeOf(HttpAttempt attempt)
 
 HttpAttempt attemptOf(Outcome outcome)
 {
-    HttpAttempt attempt{.response = std::move(outcome.response), .sends = outcome.sends};
+    HttpAttempt attempt{
+        .response = std::move(outcome.response), .sends = outcome.sends, .json = std::move(outcome.json)};
     if (outcome.code)
         attempt.failure = std::make_exception_ptr(HttpError(*outcome.code));
     else if (!outcome.otherFailure.isEmpty())
@@ -110,8 +114,13 @@ private:
 /// A sink may do anything in its call: cancel its request, throw, run an event loop or end the transport. So what
 /// comes for a request while its sink is in a call waits until the call is over, and a request ends only after its
 /// sink's last call has returned. Nothing is touched after a call but what the call can't have taken away.
+///
+/// The requests take turns by the time that they have taken of this thread, the least first, within a budget for
+/// each turn of the event loop: a slow sink holds up its own transfer, which waits for it, and not the others.
 class HttpTransport::Inbox : public Mailbox {
 public:
+    using Step = std::variant<std::optional<qint64>, QByteArray, Outcome>;
+
     /// A request as the caller's side sees it, shared with the wait for it.
     struct Pending {
         const BodySink *sink;
@@ -122,13 +131,24 @@ public:
         bool isInCall = false;
         /// What the sink threw, which ends the attempt whatever the worker says. It stays on this thread.
         std::exception_ptr sinkFailure;
-        /// What came for the sink, and the end, while the sink was in a call.
-        std::deque<std::variant<std::optional<qint64>, QByteArray, Outcome>> waiting;
+        /// What came for the sink, and the end, waiting for the request's turn.
+        std::deque<Step> waiting;
+        /// The time that its turns took, in nanoseconds, and whether it waits for one.
+        qint64 spent = 0;
+        bool hasTurn = false;
+        /// After a call longer than a turn's budget, the request sits out a while, so that its sink takes a part of
+        /// the thread's time at most and the others theirs.
+        std::optional<std::chrono::steady_clock::time_point> restsUntil;
     };
 
     Inbox()
-        : Mailbox(longestHandOver)
     {
+        m_turn.setSingleShot(true);
+        // A timer, where a posted event would come before the thread's own timers in every turn of the loop.
+        QObject::connect(&m_turn, &QTimer::timeout, this, [this] { takeTurns(); });
+        m_rest.setSingleShot(true);
+        m_rest.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_rest, &QTimer::timeout, this, [this] { wakeRested(); });
     }
 
     void setWorker(Worker *worker) { m_worker = worker; }
@@ -143,29 +163,35 @@ public:
     /// requests started at once cost the thread that starts them one call to the other.
     void toWorker(std::function<void(Worker &)> call);
 
-    void begin(quint64 id, std::optional<qint64> length) { take(id, length); }
-    void write(quint64 id, QByteArray piece) { take(id, std::move(piece)); }
-    void finish(quint64 id, Outcome outcome) { take(id, std::move(outcome)); }
-
-    /// The caller no longer waits: the request ends once its sink is out of its call.
-    static void cancel(const QPointer<Inbox> &inbox, quint64 id, const std::shared_ptr<Pending> &pending);
-
-private:
-    template <typename Step>
     void take(quint64 id, Step step)
     {
         const auto found = m_pending.find(id);
         if (found == m_pending.end())
             return;
-        found->second->waiting.emplace_back(std::move(step));
-        advance(this, id, found->second);
+        found->second->waiting.push_back(std::move(step));
+        giveTurn(id, *found->second);
     }
 
-    /// Hands the sink what waits for it, one call at a time, and ends the request once that is done.
-    static void advance(QPointer<Inbox> inbox, quint64 id, std::shared_ptr<Pending> pending);
+    /// The caller no longer waits: the request ends now, or once its sink is out of its call.
+    static void cancel(const QPointer<Inbox> &inbox, quint64 id, const std::shared_ptr<Pending> &pending);
+
+private:
+    void giveTurn(quint64 id, Pending &pending);
+    void takeTurns();
+    void wakeRested();
+    /// One step of the request: a call of its sink, or its end.
+    static void step(const QPointer<Inbox> &inbox, quint64 id, const std::shared_ptr<Pending> &pending);
     static void end(const QPointer<Inbox> &inbox, quint64 id, Pending &pending);
 
     std::map<quint64, std::shared_ptr<Pending>> m_pending;
+    /// The requests that wait for a turn, by the time that they took.
+    std::set<std::pair<qint64, quint64>> m_turns;
+    /// The time taken by the last request to have had a turn: one that comes anew starts there, and not before all.
+    qint64 m_spentBefore = 0;
+    QTimer m_turn;
+    /// The requests that sit out, by when they may have a turn again.
+    std::set<std::pair<std::chrono::steady_clock::time_point, quint64>> m_resting;
+    QTimer m_rest;
     std::vector<std::function<void(Worker &)>> m_outbox;
     Worker *m_worker = nullptr;
 };
@@ -179,19 +205,19 @@ public:
     {
     }
 
-    void start(quint64 id, HttpRequest request, int mostSends, bool streams)
+    void start(quint64 id, HttpRequest request, int mostSends, bool streams, bool readsJson)
     {
         auto &running = *m_running.emplace(id, std::make_unique<Running>()).first->second;
         if (streams) {
             running.sink.begin = [inbox = m_inbox, id](std::optional<qint64> length) {
-                inbox->post([inbox, id, length] { inbox->begin(id, length); });
+                inbox->post([inbox, id, length] { inbox->take(id, length); });
             };
             running.sink.write = [inbox = m_inbox, id, flow = &running.flow](const QByteArray &piece) {
                 flow->handedOn(piece.size());
-                inbox->post([inbox, id, piece] { inbox->write(id, piece); });
+                inbox->post([inbox, id, piece] { inbox->take(id, piece); });
             };
         }
-        detach(run(id, std::move(request), mostSends, streams ? &running : nullptr, running.cancel.token()));
+        detach(run(id, std::move(request), mostSends, streams ? &running : nullptr, readsJson, running.cancel.token()));
     }
 
     void cancel(quint64 id) { m_running.erase(id); }
@@ -216,7 +242,7 @@ private:
         CancelSource cancel;
     };
 
-    Task<> run(quint64 id, HttpRequest request, int mostSends, Running *streaming, CancelToken cancel)
+    Task<> run(quint64 id, HttpRequest request, int mostSends, Running *streaming, bool readsJson, CancelToken cancel)
     {
         Attempt attempt;
         try {
@@ -229,8 +255,10 @@ private:
             attempt.sends = std::max(attempt.sends, 1);
         }
         m_running.erase(id);
+        if (readsJson && attempt.response && attempt.response->isSuccess())
+            attempt.json = LenientJson::parse(std::exchange(attempt.response->body, {}));
         m_inbox->post([inbox = m_inbox, id, outcome = outcomeOf(std::move(attempt))]() mutable {
-            inbox->finish(id, std::move(outcome));
+            inbox->take(id, std::move(outcome));
         });
     }
 
@@ -267,57 +295,132 @@ void HttpTransport::Inbox::cancel(const QPointer<Inbox> &inbox, quint64 id, cons
         end(inbox, id, *pending);
 }
 
-void HttpTransport::Inbox::advance(QPointer<Inbox> inbox, quint64 id, std::shared_ptr<Pending> pending)
+void HttpTransport::Inbox::giveTurn(quint64 id, Pending &pending)
 {
-    while (!pending->isInCall && !pending->isOver) {
-        if (pending->isCancelled || !inbox) {
-            pending->isCancelled = true;
-            end(inbox, id, *pending);
+    if (pending.hasTurn || pending.isInCall || pending.isOver || pending.waiting.empty())
+        return;
+    if (pending.restsUntil) {
+        if (*pending.restsUntil > std::chrono::steady_clock::now()) {
+            if (m_resting.emplace(*pending.restsUntil, id).second && m_resting.begin()->second == id)
+                m_rest.start(std::chrono::ceil<std::chrono::milliseconds>(*pending.restsUntil
+                                                                          - std::chrono::steady_clock::now()));
             return;
         }
-        if (pending->waiting.empty())
-            return;
-        auto step = std::move(pending->waiting.front());
-        pending->waiting.pop_front();
-        if (auto *outcome = std::get_if<Outcome>(&step)) {
-            pending->attempt = attemptOf(std::move(*outcome));
-            if (pending->sinkFailure) {
-                // The transfer may have ended before it heard that the sink gave up.
-                pending->attempt.response.reset();
-                pending->attempt.failure = pending->sinkFailure;
-            }
-            end(inbox, id, *pending);
-            return;
-        }
-        if (pending->sinkFailure)
-            continue;
-        const auto *piece = std::get_if<QByteArray>(&step);
-        pending->isInCall = true;
-        try {
-            if (piece)
-                pending->sink->write(*piece);
-            else
-                pending->sink->begin(std::get<std::optional<qint64>>(step));
-        } catch (...) {
-            pending->sinkFailure = std::current_exception();
-        }
-        pending->isInCall = false;
-        // The call may have ended the transport, and cancelled the request.
-        if (!inbox || pending->isCancelled)
-            continue;
-        if (pending->sinkFailure)
-            inbox->toWorker([id](Worker &worker) { worker.sinkFailed(id); });
-        else if (piece)
-            // The transfer waits while too much of it is on its way here.
-            inbox->toWorker([id, size = piece->size()](Worker &worker) { worker.taken(id, size); });
+        pending.restsUntil.reset();
     }
+    pending.spent = std::max(pending.spent, m_spentBefore);
+    pending.hasTurn = true;
+    m_turns.emplace(pending.spent, id);
+    if (!m_turn.isActive())
+        m_turn.start(0);
+}
+
+void HttpTransport::Inbox::takeTurns()
+{
+    const QPointer self(this);
+    QElapsedTimer turns;
+    turns.start();
+    while (!m_turns.empty()) {
+        if (turns.nsecsElapsed() >= std::chrono::nanoseconds(longestHandOver).count()) {
+            m_turn.start(1);
+            return;
+        }
+        const auto [spent, id] = *m_turns.begin();
+        m_turns.erase(m_turns.begin());
+        m_spentBefore = spent;
+        const auto found = m_pending.find(id);
+        if (found == m_pending.end())
+            continue;
+        const std::shared_ptr<Pending> pending = found->second;
+        pending->hasTurn = false;
+        QElapsedTimer took;
+        took.start();
+        step(self, id, pending);
+        // The step may have ended the transport.
+        if (!self)
+            return;
+        // Each turn counts for something, so that those that take no time at all still take turns.
+        const std::chrono::nanoseconds length(std::max<qint64>(took.nsecsElapsed(), 1000));
+        pending->spent += length.count();
+        if (length > longestHandOver && !pending->isOver)
+            pending->restsUntil = std::chrono::steady_clock::now() + 4 * length;
+        // What came during the step waits for the request's next turn, now that the step's time is counted.
+        giveTurn(id, *pending);
+    }
+}
+
+void HttpTransport::Inbox::wakeRested()
+{
+    const auto now = std::chrono::steady_clock::now();
+    while (!m_resting.empty() && m_resting.begin()->first <= now) {
+        const quint64 id = m_resting.begin()->second;
+        m_resting.erase(m_resting.begin());
+        if (const auto found = m_pending.find(id); found != m_pending.end())
+            giveTurn(id, *found->second);
+    }
+    if (!m_resting.empty())
+        m_rest.start(std::chrono::ceil<std::chrono::milliseconds>(m_resting.begin()->first - now));
+}
+
+void HttpTransport::Inbox::step(const QPointer<Inbox> &inbox, quint64 id, const std::shared_ptr<Pending> &pending)
+{
+    if (pending->isInCall || pending->isOver)
+        return;
+    if (pending->isCancelled) {
+        end(inbox, id, *pending);
+        return;
+    }
+    if (pending->waiting.empty())
+        return;
+    Step next = std::move(pending->waiting.front());
+    pending->waiting.pop_front();
+    if (auto *outcome = std::get_if<Outcome>(&next)) {
+        pending->attempt = attemptOf(std::move(*outcome));
+        if (pending->sinkFailure) {
+            // The transfer may have ended before it heard that the sink gave up.
+            pending->attempt.response.reset();
+            pending->attempt.failure = pending->sinkFailure;
+        }
+        end(inbox, id, *pending);
+        return;
+    }
+    // What comes after a sink's failure goes nowhere.
+    if (pending->sinkFailure)
+        return;
+    const auto *piece = std::get_if<QByteArray>(&next);
+    pending->isInCall = true;
+    try {
+        if (piece)
+            pending->sink->write(*piece);
+        else
+            pending->sink->begin(std::get<std::optional<qint64>>(next));
+    } catch (...) {
+        pending->sinkFailure = std::current_exception();
+    }
+    pending->isInCall = false;
+    // The call may have ended the transport, and cancelled the request.
+    if (!inbox || pending->isCancelled) {
+        pending->isCancelled = true;
+        end(inbox, id, *pending);
+        return;
+    }
+    if (pending->sinkFailure)
+        inbox->toWorker([id](Worker &worker) { worker.sinkFailed(id); });
+    else if (piece)
+        // The transfer waits while too much of it is on its way here.
+        inbox->toWorker([id, size = piece->size()](Worker &worker) { worker.taken(id, size); });
 }
 
 void HttpTransport::Inbox::end(const QPointer<Inbox> &inbox, quint64 id, Pending &pending)
 {
     pending.isOver = true;
-    if (inbox)
+    if (inbox) {
+        if (pending.hasTurn)
+            inbox->m_turns.erase({pending.spent, id});
+        if (pending.restsUntil)
+            inbox->m_resting.erase({*pending.restsUntil, id});
         inbox->m_pending.erase(id);
+    }
     // Last: the caller runs on inside this call, and may end anything.
     pending.done.set();
 }
@@ -344,15 +447,14 @@ void HttpTransport::startThread()
 }
 
 Task<HttpTransport::Attempt> HttpTransport::send(HttpRequest request, const BodySink *sink, int mostSends,
-                                                 CancelToken cancel)
+                                                 CancelToken cancel, bool readsJson)
 {
     cancel = cancel | m_lifetime.token();
     cancel.throwIfCancelled();
     const quint64 id = m_nextId++;
     const auto pending = m_inbox->open(id, sink);
-    m_inbox->toWorker([id, request = std::move(request), mostSends, streams = sink != nullptr](Worker &worker) {
-        worker.start(id, request, mostSends, streams);
-    });
+    m_inbox->toWorker([id, request = std::move(request), mostSends, streams = sink != nullptr,
+                       readsJson](Worker &worker) { worker.start(id, request, mostSends, streams, readsJson); });
     const auto stop =
         cancel.onCancel([inbox = QPointer<Inbox>(m_inbox.get()), id, pending] { Inbox::cancel(inbox, id, pending); });
     // Not cancelled by the token: the request ends once its sink is out of its call, which may have ended this.

@@ -18,8 +18,10 @@ public:
 
     /// With a `sink`, a successful answer's body goes there, on this thread, and not into the response. Redirects
     /// are followed. The request goes out at most `mostSends` times, although libcurl sends it again by itself where a
-    /// connection closed before any byte of the answer.
-    Task<Attempt> send(HttpRequest request, const BodySink *sink, int mostSends, CancelToken cancel);
+    /// connection closed before any byte of the answer. With `readsJson`, a successful answer's body is read as JSON
+    /// where it arrives, and comes as the attempt's `json`.
+    Task<Attempt> send(HttpRequest request, const BodySink *sink, int mostSends, CancelToken cancel,
+                       bool readsJson = false);
 
 private:
     class Worker;

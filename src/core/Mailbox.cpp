@@ -1,14 +1,10 @@
 #include "core/Mailbox.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
 
-Mailbox::Mailbox(std::optional<Duration> mostPerTurn)
-    : m_mostPerTurn(mostPerTurn)
-{
-}
+Mailbox::Mailbox() = default;
 
 Mailbox::~Mailbox() = default;
 
@@ -42,23 +38,10 @@ bool Mailbox::event(QEvent *event)
     return true;
 }
 
-void Mailbox::ring()
-{
-    post({});
-}
-
 void Mailbox::runSome()
 {
     const QPointer self(this);
-    QElapsedTimer spent;
-    spent.start();
     while (m_next < m_taken.size()) {
-        if (m_mostPerTurn && spent.nsecsElapsed() >= std::chrono::nanoseconds(*m_mostPerTurn).count()) {
-            // Qt delivers what is posted while it delivers posted events only in its next turn, after the timers
-            // and input have had theirs.
-            ring();
-            return;
-        }
         const auto call = std::move(m_taken[m_next++]);
         if (call)
             call();

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "core/Clock.h"
-
 #include <QObject>
 #include <functional>
 #include <mutex>
-#include <optional>
 #include <vector>
 
 /// Calls that any thread makes for the thread that a mailbox lives on, run there from its event loop in the order
@@ -13,9 +10,7 @@
 /// and the lock that makes it so is one that ThreadSanitizer sees, as it doesn't see Qt's.
 class Mailbox : public QObject {
 public:
-    /// With `mostPerTurn`, calls that come at once are run over several turns of the event loop, each taking about
-    /// that long at most, so that the thread's timers and input have theirs in between.
-    explicit Mailbox(std::optional<Duration> mostPerTurn = std::nullopt);
+    Mailbox();
     ~Mailbox() override;
     Q_DISABLE_COPY_MOVE(Mailbox)
 
@@ -26,10 +21,8 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void ring();
     void runSome();
 
-    const std::optional<Duration> m_mostPerTurn;
     std::mutex m_lock;
     /// Under the lock: what came, and the event that says so, on its way to this thread's event loop.
     std::vector<std::function<void()>> m_posted;

@@ -1382,6 +1382,88 @@ private slots:
         QVERIFY2(share < 0.25, qPrintable(QString::number(share * 100) + " % of a core"));
     }
 
+    /// Sinks run on the caller's thread, which the web layer hands them for a part of each turn of its event loop at
+    /// most, whatever they cost: one that takes longer than that has a turn of its own.
+    void sinksTakeNoMoreThanTheirPartOfATurn()
+    {
+        CoreRig rig;
+        Apart<BulkServer> server(4 * 1024 * 1024);
+        const QUrl url = server.call([](const BulkServer &server) { return server.url(); });
+        int calls = 0;
+        int callsSinceTick = 0;
+        int ticksAfterCalls = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout,
+                         [&] { ticksAfterCalls += int(std::exchange(callsSinceTick, 0) > 0); });
+        tick.start(5);
+        // A disk that takes 10 ms over each write, say.
+        const BodySink slow{.begin = [](auto) {},
+                            .write =
+                                [&](const QByteArray &) {
+                                    ++calls;
+                                    ++callsSinceTick;
+                                    QThread::msleep(10);
+                                }};
+        std::vector<Task<HttpResponse>> streams;
+        for (int index = 0; index < 4; ++index)
+            streams.push_back(rig.http.stream({.url = url}, slow, {}));
+        for (auto &stream : streams)
+            QCOMPARE(outcomeOf(std::move(stream)), "200 ");
+        // Each call between two ticks, but for a few where the timer is late.
+        QVERIFY2(calls <= ticksAfterCalls * 5 / 4,
+                 qPrintable(QString::number(calls) + " calls between " + QString::number(ticksAfterCalls) + " ticks"));
+    }
+
+    /// A sink that is slow holds back its own transfer, and not the others.
+    void aSlowSinkHoldsUpOnlyItsOwnTransfer()
+    {
+        CoreRig rig;
+        Apart<BulkServer> server(8 * 1024 * 1024);
+        const QUrl url = server.call([](const BulkServer &server) { return server.url(); });
+        const BodySink quick{.begin = [](auto) {}, .write = [](const QByteArray &) {}};
+        const BodySink slow{.begin = [](auto) {}, .write = [](const QByteArray &) { QThread::msleep(50); }};
+        const auto millisecondsFor = [&](bool withSlowOne) {
+            CancelSource slowOne;
+            auto held =
+                withSlowOne ? std::optional(rig.http.stream({.url = url}, slow, slowOne.token())) : std::nullopt;
+            QElapsedTimer timer;
+            timer.start();
+            std::vector<Task<HttpResponse>> calls;
+            for (int index = 0; index < 20; ++index)
+                calls.push_back(rig.http.stream({.url = url}, quick, {}));
+            for (auto &call : calls)
+                [&] { QCOMPARE(outcomeOf(std::move(call)), "200 "); }();
+            const qint64 took = timer.elapsed();
+            slowOne.cancel();
+            if (held)
+                std::ignore = failureOf(std::move(*held));
+            return took;
+        };
+        const qint64 alone = millisecondsFor(false);
+        const qint64 beside = millisecondsFor(true);
+        QVERIFY2(beside < 2 * alone + 200,
+                 qPrintable(QString::number(beside) + " ms against " + QString::number(alone)));
+    }
+
+    /// A large JSON answer is read where its bytes are, and not on the caller's thread.
+    void jsonIsReadOffTheCallersThread()
+    {
+        CoreRig rig;
+        QByteArray document = "{\"items\":[";
+        for (int index = 0; index < 1'000'000; ++index)
+            document += R"({"id":)" + QByteArray::number(index) + R"(,"name":"a name of some length"},)";
+        document += "{}]}";
+        Apart<StandInServer> server;
+        const QUrl url = server.call([&](StandInServer &server) {
+            server.route("GET", "/large.json", [&](const ServedRequest &) { return Reply{.body = document}; });
+            return server.url("/large.json");
+        });
+        const LoopGaps gaps;
+        const LenientJson json = awaited(rig.http.json(url, {}));
+        QCOMPARE(json["items"].at(999'999)["id"].integer(), 999'999);
+        QVERIFY2(gaps.worstMilliseconds() < 250, qPrintable(QString::number(gaps.worstMilliseconds()) + " ms"));
+    }
+
     /// Downloads cancelled mid-body, more at once than the server takes on a connection, give back all that they held.
     void cancelledStreamsGiveBackWhatTheyHeld()
     {
@@ -1451,44 +1533,13 @@ private slots:
         const auto millisecondsFor = [&](int lanes) {
             QElapsedTimer timer;
             timer.start();
-            int sent = 0;
-            const auto lane = [&]() -> Task<> {
-                while (sent < requests) {
-                    const QUrl url = urls[sent++ % urls.size()];
-                    if (co_await http.data({.url = url}, {}); false)
-                        co_return;
-                }
-            };
-            std::vector<Task<>> all;
-            for (int index = 0; index < lanes; ++index)
-                all.push_back(lane());
-            awaited(whenAll(std::move(all), {}));
+            sendInLanes(http, urls, requests, lanes);
             return timer.elapsed();
         };
         const qint64 inLanes = millisecondsFor(200);
         const qint64 atOnce = millisecondsFor(requests);
         QVERIFY2(atOnce < 2 * inLanes + 200,
                  qPrintable(QString::number(atOnce) + " ms against " + QString::number(inLanes)));
-    }
-
-    /// Once their requests are over, connections beyond those kept idle close, however many there were.
-    void idleConnectionsBeyondThoseKeptClose()
-    {
-        CoreRig rig;
-        HTTP http(rig.clock);
-        std::vector<std::unique_ptr<HostileServer>> servers;
-        std::vector<Task<HttpResponse>> calls;
-        for (int host = 0; host < 200; ++host) {
-            servers.push_back(std::make_unique<HostileServer>(Kind::Plain));
-            calls.push_back(http.data({.url = servers.back()->url("/thing")}, {}));
-        }
-        for (auto &call : calls)
-            QCOMPARE(outcomeOf(std::move(call)), "200 ok");
-        const auto open = [&] {
-            return std::accumulate(servers.begin(), servers.end(), 0,
-                                   [](int sum, const auto &server) { return sum + server->openConnections(); });
-        };
-        QVERIFY2(eventually([&] { return open() <= 64; }, 5s), qPrintable(QString::number(open()) + " open"));
     }
 
     /// Busier hosts than libcurl keeps connections for: ten of them, each with as many connections in use as it may.

@@ -39,3 +39,19 @@ qint64 WebLoad::worstGap(HTTP &http) const
     }
     return gaps.worstMilliseconds();
 }
+
+void sendInLanes(HTTP &http, const QList<QUrl> &urls, int requests, int lanes)
+{
+    int sent = 0;
+    const auto lane = [&]() -> Task<> {
+        while (sent < requests) {
+            const QUrl url = urls[sent++ % urls.size()];
+            if (const HttpResponse response = co_await http.data({.url = url}, {}); response.body != "ok")
+                qFatal("A request in a lane was answered with %d.", response.status);
+        }
+    };
+    std::vector<Task<>> all;
+    for (int index = 0; index < lanes; ++index)
+        all.push_back(lane());
+    awaited(whenAll(std::move(all), {}));
+}

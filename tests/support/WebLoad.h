@@ -20,3 +20,6 @@ struct WebLoad {
     /// with "ok", or the load fails.
     qint64 worstGap(HTTP &http) const;
 };
+
+/// `requests` to `urls` in turn, `lanes` of them at a time: each lane sends its next once its last is answered.
+void sendInLanes(HTTP &http, const QList<QUrl> &urls, int requests, int lanes);

@@ -95,7 +95,6 @@ public:
     int connections() const { return m_connections; }
     /// The path and query of each request, as they were sent.
     const QList<QByteArray> &targets() const { return m_targets; }
-    int openConnections() const { return m_openConnections; }
     /// The most connections that were open at one time.
     int peakConnections() const { return m_peakConnections; }
 
