@@ -83,6 +83,7 @@ public:
     ~Thread()
     {
         m_resident->post([this] { m_loop->quit(); });
+        m_quitPosted.release();
         m_thread.join();
     }
 
@@ -99,12 +100,16 @@ private:
         m_adopted.set_value(QThread::currentThread());
         m_moved.acquire();
         loop.exec();
+        // Qt wakes the thread that an event is for after it has queued the event, and the quit may run in between:
+        // the thread's dispatcher, which goes with the thread, must outlast that wake-up.
+        m_quitPosted.acquire();
         delete m_resident;
     }
 
     Mailbox *const m_resident;
     std::promise<QThread *> m_adopted;
     std::binary_semaphore m_moved{0};
+    std::binary_semaphore m_quitPosted{0};
     QEventLoop *m_loop = nullptr;
     std::thread m_thread;
 };
