@@ -19,6 +19,38 @@ constexpr int mostTabStops = 200;
 /// Between the two clicks of a double click, as a hand makes it: what the first click started goes on meanwhile.
 constexpr int doubleClickGapMs = 120;
 
+/// Keeps a window from drawing while it lives, and has it draw what is due once it goes.
+class HeldFrames : public QObject {
+public:
+    explicit HeldFrames(QQuickWindow *window)
+        : m_window(window)
+    {
+        m_window->installEventFilter(this);
+    }
+
+    ~HeldFrames() override
+    {
+        m_window->removeEventFilter(this);
+        if (m_held)
+            m_window->requestUpdate();
+    }
+
+    Q_DISABLE_COPY_MOVE(HeldFrames)
+
+protected:
+    bool eventFilter(QObject * /*watched*/, QEvent *event) override
+    {
+        if (event->type() != QEvent::UpdateRequest)
+            return false;
+        m_held = true;
+        return true;
+    }
+
+private:
+    QPointer<QQuickWindow> m_window;
+    bool m_held = false;
+};
+
 void fail(const QString &message, UiDriver::Place place = UiDriver::Place::current())
 {
     if (!QTest::currentTestFailed())
@@ -182,7 +214,9 @@ void UiDriver::clickBeforeAFrame(const Target &target, const std::function<bool(
     const auto point = aim(target, true, place);
     if (!point)
         return;
-    // QTest's click goes on to handle what is waiting, the timer of the next frame among it.
+    // The window draws nothing until the condition holds, whatever else runs meanwhile: the web layer hands its
+    // answers over from timers too. QTest's click would go on to handle what is waiting, and so draw a frame.
+    const HeldFrames held(m_window);
     const QPointF global = m_window->mapToGlobal(QPointF(*point));
     qt_handleMouseEvent(m_window, *point, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {},
                         ++QTest::lastMouseTimestamp);
@@ -195,7 +229,7 @@ void UiDriver::clickBeforeAFrame(const Target &target, const std::function<bool(
             fail(u"Nothing that was awaited came after clicking \"%1\""_s.arg(target.name), place);
             return;
         }
-        QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+        QCoreApplication::processEvents();
     }
 }
 
