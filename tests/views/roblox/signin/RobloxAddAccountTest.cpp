@@ -122,6 +122,21 @@ private slots:
         const QPoint logIn =
             view->mapToScene({box[0].toReal() + box[2].toReal() / 2, box[1].toReal() + box[3].toReal() / 2}).toPoint();
 
+        // A busy machine may show the page before it takes clicks: the double click waits until a click on its field
+        // has reached it.
+        const QVariantList field =
+            inPage(oryn, "(box => [box.x + box.width / 2, box.y + box.height / 2])(document.querySelector('input')"
+                         ".getBoundingClientRect())")
+                .toList();
+        QCOMPARE(field.size(), 2);
+        QVERIFY(inPage(oryn, "addEventListener('mousedown', () => { window.pressed = true }, true) ?? true").isValid());
+        const QPoint inField = view->mapToScene({field[0].toReal(), field[1].toReal()}).toPoint();
+        QVERIFY(eventually([&] {
+            QTest::mouseClick(&oryn.window(), Qt::LeftButton, {}, inField);
+            QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+            return inPage(oryn, "window.pressed === true").toBool();
+        }));
+
         // The sheet closes after the first click, and the second comes down on the list.
         oryn.clickTwice(logIn, [&] { return !oryn.find("Add Roblox account"); });
         QVERIFY(eventually([&] { return world.services().accounts.accounts().size() == 9; }));
