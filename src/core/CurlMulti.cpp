@@ -7,6 +7,9 @@
 #include <curl/curl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <set>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -16,6 +19,8 @@ constexpr int mostOriginConnections = 16;
 /// Idle connections kept beside those in use. Oryn talks to more than ten hosts, one request after another: each host
 /// keeps a connection for its next request, the installer's host its lanes'.
 constexpr int keptIdleConnections = 64;
+/// As libcurl's limit on the connections that it keeps, one that it never reaches.
+constexpr long noLimit = 1L << 30;
 /// Requests on one HTTP/2 connection, where the server sets no lower limit: a burst of a thousand shares one.
 constexpr long mostStreams = 1000;
 /// Lookups of host names at once. Each holds a thread and a few descriptors until the system's name servers answer,
@@ -99,9 +104,9 @@ CurlMulti::CurlMulti()
     curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
     curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &CurlMulti::onTimer);
     curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
-    // By default libcurl keeps four connections for each request in flight; the connections in use count among those
-    // that it keeps. (7.16.3)
-    curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, long(keptIdleConnections));
+    // By default libcurl keeps four connections for each request in flight; `limitIdle` sets the limit before each of
+    // its turns. (7.16.3)
+    curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, noLimit);
     // The origins' queues keep to this too; libcurl's stays empty. (7.30)
     curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, long(mostOriginConnections));
     // libcurl's own limit is 100, and it keeps to a server's lower one. (7.67)
@@ -149,6 +154,15 @@ void CurlMulti::add(void *easy, Transfer *transfer, const QUrl &url)
     curl_easy_setopt(easy, CURLOPT_SOCKOPTDATA, &running);
     curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &CurlMulti::onSend);
     curl_easy_setopt(easy, CURLOPT_PREREQDATA, &running);
+    // The sockets of its connections are counted here, as this multi outlives them, and it tells of its progress a
+    // last time as it gives its connection back. (7.17.1, 7.21.7, 7.32)
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &CurlMulti::onOpenSocket);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
+    curl_easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION, &CurlMulti::onCloseSocket);
+    curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, this);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &CurlMulti::onProgress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &running);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     enqueue(running);
     pump(place);
 }
@@ -174,10 +188,10 @@ void CurlMulti::abort(void *easy, int code, bool isSpoilt)
                 end(waiting->easy, CURLE_OPERATION_TIMEDOUT, true);
         }
         // libcurl closes a connection when the last request on it that forbids its reuse is over.
-        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+        forbidReuse(easy);
         for (const auto &[serial, running] : m_active) {
             if (!running->end.isEmpty() && running->end == found->second.end && !running->isSpoilt) {
-                curl_easy_setopt(running->easy, CURLOPT_FORBID_REUSE, 1L);
+                forbidReuse(running->easy);
                 running->isSpoilt = true;
                 ++running->place->spoilt[running->generation];
             }
@@ -259,6 +273,29 @@ int CurlMulti::onSend(void *running, char *, char *localAddress, int, int localP
 int CurlMulti::onPush(void *, void *, size_t, void *, void *)
 {
     return CURL_PUSH_DENY;
+}
+
+curl_socket_t CurlMulti::onOpenSocket(void *self, curlsocktype, curl_sockaddr *address)
+{
+    // As libcurl makes them.
+    const int made = socket(address->family, address->socktype, address->protocol);
+    if (made < 0)
+        return CURL_SOCKET_BAD;
+    static_cast<CurlMulti *>(self)->m_sockets.emplace(made, QByteArray());
+    return made;
+}
+
+int CurlMulti::onCloseSocket(void *self, curl_socket_t socket)
+{
+    static_cast<CurlMulti *>(self)->m_sockets.erase(socket);
+    return close(socket);
+}
+
+int CurlMulti::onProgress(void *running, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    auto &reporting = *static_cast<Running *>(running);
+    reporting.multi->keepIdleTo(reporting);
+    return 0;
 }
 
 bool CurlMulti::looksUp(Running &running)
@@ -353,6 +390,7 @@ void CurlMulti::drop(Running &running)
 
 void CurlMulti::forget(Running &running)
 {
+    m_paused.erase(&running);
     setStage(running, Stage::Queued);
     m_transfers.erase(running.easy);
 }
@@ -415,8 +453,6 @@ void CurlMulti::hand(Running &running)
     // Where both generations linger, a connection of its own. (7.7)
     curl_easy_setopt(running.easy, CURLOPT_FRESH_CONNECT, long(place.spoilt[running.generation] > 0));
     setStage(running, Stage::Handed);
-    // No connection in use is closed to keep to the limit while its host is in use. (7.16.3)
-    curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, long(keptIdleConnections + m_handed));
     // Adding sets a time-out of zero, and the timer starts the transfer on the next turn of the event loop.
     if (curl_multi_add_handle(m_multi, running.easy) != CURLM_OK)
         end(running.easy, CURLE_OUT_OF_MEMORY, true);
@@ -447,7 +483,9 @@ void CurlMulti::remove(void *easy)
     // were lost for each few hundred cancels. Handed over first, and refused, they are freed at once.
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &refuse);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &refuse);
-    curl_easy_pause(easy, CURLPAUSE_CONT);
+    pause(easy, false);
+    // A request that is stopped may give its connection back too.
+    limitIdle();
     curl_multi_remove_handle(m_multi, easy);
 }
 
@@ -465,6 +503,7 @@ void CurlMulti::watch(int socket, int what)
         QObject::connect(watched.writing.get(), &QSocketNotifier::activated,
                          [this, socket] { act(socket, CURL_CSELECT_OUT); });
     }
+    watched.isWatched = what != CURL_POLL_REMOVE;
     watched.reading->setEnabled(what == CURL_POLL_IN || what == CURL_POLL_INOUT);
     watched.wantsToWrite = what == CURL_POLL_OUT || what == CURL_POLL_INOUT;
     hold(watched, false);
@@ -505,14 +544,17 @@ void CurlMulti::act(int socket, int events)
 {
     // One notifier fires at a time, and a socket may be ready for more. libcurl told only that it may write would
     // write on and fail, where an answer waits that says why.
-    if (socket != CURL_SOCKET_TIMEOUT)
+    const auto watched = m_notifiers.find(socket);
+    if (socket != CURL_SOCKET_TIMEOUT
+        && (events != CURL_CSELECT_IN || watched == m_notifiers.end() || watched->second.wantsToWrite))
         events |= readinessOf(socket);
     // Over HTTP/1.x, the bytes of a connection are those of the one request on it.
-    const QByteArray end = socket == CURL_SOCKET_TIMEOUT ? QByteArray() : localEndOf(socket);
+    const QByteArray end = socket == CURL_SOCKET_TIMEOUT ? QByteArray() : endOfSocket(socket);
     const quint64 changesBefore = m_watchChanges;
     // Only an upload can wait for room that it can't use; what else libcurl writes it writes while it can.
     const std::optional<qint64> uploadedBefore = events == CURL_CSELECT_OUT ? uploadedOn(end) : std::nullopt;
     int running = 0;
+    limitIdle();
     curl_multi_socket_action(m_multi, socket, events, &running);
     if (movedNothing(socket, events, changesBefore, uploadedBefore, end)) {
         // Else it would fire again at once, for as long as the server keeps its window shut.
@@ -542,6 +584,66 @@ void CurlMulti::act(int socket, int events)
             found->second.transfer->afterTurn(moved);
     }
     pumpAll();
+}
+
+int CurlMulti::idleConnections()
+{
+    std::set<QByteArray> held;
+    for (const Running *paused : m_paused) {
+        if (paused->stage == Stage::Sent)
+            held.insert(paused->end);
+    }
+    int idle = 0;
+    for (const auto &[socket, end] : m_sockets) {
+        if (const auto found = m_notifiers.find(socket); found != m_notifiers.end() && found->second.isWatched)
+            continue;
+        idle += int(!held.contains(endOfSocket(socket)));
+    }
+    return idle;
+}
+
+QByteArray CurlMulti::endOfSocket(int socket)
+{
+    const auto found = m_sockets.find(socket);
+    if (found == m_sockets.end())
+        return localEndOf(socket);
+    if (found->second.isEmpty())
+        found->second = localEndOf(socket);
+    return found->second;
+}
+
+void CurlMulti::limitIdle()
+{
+    // libcurl keeps to its limit only as it is given a connection back, and then closes one at most, the one idle
+    // longest; the limit counts the connections in use too. Inside libcurl, where the limit can't be changed, a
+    // transfer that gives its connection back when no more are kept closes it instead: `keepIdleTo`.
+    m_isAtLimit = idleConnections() >= keptIdleConnections;
+    curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, m_isAtLimit ? 1L : noLimit);
+}
+
+void CurlMulti::keepIdleTo(Running &running)
+{
+    // libcurl tells of a transfer's progress a last time just before it gives the transfer's connection back.
+    const bool closes = running.forbidsReuse || (!m_isAtLimit && idleConnections() >= keptIdleConnections);
+    curl_easy_setopt(running.easy, CURLOPT_FORBID_REUSE, long(closes));
+}
+
+void CurlMulti::pause(void *easy, bool isPaused)
+{
+    if (const auto found = m_transfers.find(easy); found != m_transfers.end()) {
+        if (isPaused)
+            m_paused.insert(&found->second);
+        else
+            m_paused.erase(&found->second);
+    }
+    curl_easy_pause(easy, isPaused ? CURLPAUSE_RECV : CURLPAUSE_CONT);
+}
+
+void CurlMulti::forbidReuse(void *easy)
+{
+    if (const auto found = m_transfers.find(easy); found != m_transfers.end())
+        found->second.forbidsReuse = true;
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
 }
 
 void CurlMulti::collectEnded()

@@ -2,10 +2,12 @@
 
 #include <QTimer>
 #include <QUrl>
+#include <curl/curl.h>
 #include <list>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 class QSocketNotifier;
 
@@ -51,6 +53,11 @@ public:
     /// Stops `easy` at once, if it is still running, without telling its transfer, and cleans it up: at once, or once
     /// the lookup of its host's name that it started is over.
     void release(void *easy);
+    /// Has `easy` take no more of its answer for now, or go on. From inside libcurl too.
+    void pause(void *easy, bool isPaused);
+    /// Has the connection of `easy` close once `easy` is over, and with it any other requests on it. From inside
+    /// libcurl too.
+    void forbidReuse(void *easy);
 
 private:
     enum class Stage {
@@ -95,6 +102,8 @@ private:
         std::list<Running *>::iterator queued;
         /// The local end of its connection, "address port", once it sends.
         QByteArray end;
+        /// Whether its connection is to close once it is over, whatever the connections kept.
+        bool forbidsReuse = false;
         /// Whether its connection takes no new request.
         bool isSpoilt = false;
         /// The connections that it may share, of those to its origin.
@@ -116,6 +125,9 @@ private:
     static int onOpen(void *running, int socket, int purpose);
     static int onSend(void *running, char *, char *localAddress, int, int localPort);
     static int onPush(void *, void *, size_t, void *, void *);
+    static curl_socket_t onOpenSocket(void *self, curlsocktype purpose, curl_sockaddr *address);
+    static int onCloseSocket(void *self, curl_socket_t socket);
+    static int onProgress(void *running, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
     void watch(int socket, int what);
     void act(int socket, int events);
     void collectEnded();
@@ -138,6 +150,15 @@ private:
     void abandon(Running &running);
     void drop(Running &running);
     void forget(Running &running);
+    /// The connections that no request holds. libcurl doesn't watch them.
+    int idleConnections();
+    /// The local end of a socket of libcurl's, as `sends` is told it.
+    QByteArray endOfSocket(int socket);
+    /// Before libcurl's turn: where the connections kept are as many as may be, libcurl is to close the one idle
+    /// longest as it is given another back.
+    void limitIdle();
+    /// From inside libcurl, as a transfer tells of its progress.
+    void keepIdleTo(Running &running);
 
     void *m_multi;
     QTimer m_timer;
@@ -148,6 +169,9 @@ private:
         /// The socket has room that libcurl can't use, as over HTTP/2 where the server's window is shut: its writing
         /// notifier stays off until something comes on it, libcurl changes what it waits for, or a time-out.
         bool isHeld = false;
+        /// Whether libcurl waits for anything on it: a connection that no request uses, or one whose only request
+        /// is paused, it doesn't watch.
+        bool isWatched = false;
     };
     /// Whether a turn that the socket's room alone started moved none of the requests on it.
     bool movedNothing(int socket, int events, quint64 changesBefore, std::optional<qint64> uploadedBefore,
@@ -158,6 +182,13 @@ private:
 
     /// By socket. A socket that libcurl closes keeps its notifiers, switched off, for the next one of its number.
     std::map<int, Watch> m_notifiers;
+    /// The sockets of libcurl's connections that are open, those that it tries and gives up on among them, with their
+    /// local ends once they were asked for.
+    std::map<int, QByteArray> m_sockets;
+    /// The requests that take no more of their answers for now: libcurl doesn't watch their connections either.
+    std::set<Running *> m_paused;
+    /// Whether libcurl closes the connection idle longest each time that it is given one back, in this turn.
+    bool m_isAtLimit = false;
     /// How often libcurl changed what it waits for on a socket: a turn in which it didn't left the socket as it was.
     quint64 m_watchChanges = 0;
     std::map<void *, Running> m_transfers;

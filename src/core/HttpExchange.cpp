@@ -14,6 +14,10 @@ constexpr qsizetype mostHeadSize = 64 * 1024;
 /// What a transfer hands on in one turn of the event loop at most. On a fast line, libcurl would otherwise read
 /// megabytes in one go, and their sink would stall the loop.
 constexpr qsizetype largestTurn = 256 * 1024;
+/// What libcurl reads from a connection at once, and hands over in a few calls: a turn's worth for a body that goes
+/// to a sink, as a download's does, and a buffer of each request's own that stays small for the rest.
+constexpr qsizetype readSize = 64 * 1024;
+constexpr qsizetype streamReadSize = largestTurn;
 /// A packed body may unpack to any multiple of its packed size below this; above it, to forty times at most.
 constexpr qint64 safeUnpackedSize = 10 * 1024 * 1024;
 
@@ -130,7 +134,7 @@ void HttpExchange::configure(const HttpRequest &request, const Settings &setting
     set(CURLOPT_QUICK_EXIT, 1L);
     // Unpacked here, where a packed body that ends early is caught: libcurl takes it for whole.
     set(CURLOPT_HTTP_CONTENT_DECODING, 0L);
-    set(CURLOPT_BUFFERSIZE, 64L * 1024);
+    set(CURLOPT_BUFFERSIZE, long(m_sink ? streamReadSize : readSize));
     if (settings.trustedCertificates.isEmpty()) {
         // libcurl reads the system's bundle once and keeps it for all its connections only where no folder of
         // certificates is named beside it, as Debian's libcurl names one by default; else it reads the whole bundle
@@ -246,7 +250,7 @@ bool HttpExchange::takeHeader(QByteArrayView line)
             // A server says so as it closes the connection. libcurl, which reads this as the transfer ends, then
             // keeps the connection for no other request.
             if (m_status == 408 && line.startsWith("HTTP/1"))
-                curl_easy_setopt(m_easy, CURLOPT_FORBID_REUSE, 1L);
+                m_multi.forbidReuse(m_easy);
             return true;
         }
         if (text.isEmpty()) {
@@ -308,14 +312,28 @@ void HttpExchange::endHead()
 size_t HttpExchange::onBody(char *data, size_t size, size_t count, void *self)
 {
     const size_t length = size * count;
-    auto &exchange = *static_cast<HttpExchange *>(self);
-    if (exchange.m_unread.size() >= largestTurn) {
-        // libcurl keeps this piece, and hands it over again once the transfer goes on.
-        exchange.m_isPaused = true;
-        return CURL_WRITEFUNC_PAUSE;
-    }
-    exchange.m_unread.append(data, qsizetype(length));
+    static_cast<HttpExchange *>(self)->take(QByteArrayView(data, qsizetype(length)));
     return length;
+}
+
+void HttpExchange::take(QByteArrayView piece)
+{
+    const std::optional<qint64> size = length();
+    if (m_unread.isEmpty()) {
+        // Room for the whole turn at once, so that no byte is copied again as the turn's pieces come.
+        const qsizetype most = largestTurn + (m_sink ? streamReadSize : readSize);
+        const qint64 expected = size ? *size - m_received : most;
+        m_unread.reserve(qsizetype(std::clamp<qint64>(expected, piece.size(), most)));
+    }
+    m_unread.append(piece);
+    // A transfer that has its whole body ends at once: paused, it would hold on to its connection.
+    const bool isWhole = size && m_received + m_unread.size() >= *size;
+    if (m_unread.size() > largestTurn && !m_isPaused && !isWhole) {
+        // Paused from here, and not by the answer, libcurl keeps no copy of its own: what is left of what it read
+        // comes too, and it reads no more until the transfer goes on.
+        m_isPaused = true;
+        m_multi.pause(m_easy, true);
+    }
 }
 
 void HttpExchange::afterTurn(bool connectionMoved)
@@ -345,7 +363,7 @@ void HttpExchange::goOn()
     if (m_isUnderway && !m_idle.isActive())
         m_idle.start();
     // In the next turn, after whatever else waits.
-    QTimer::singleShot(0, &m_idle, [this] { curl_easy_pause(m_easy, CURLPAUSE_CONT); });
+    QTimer::singleShot(0, &m_idle, [this] { m_multi.pause(m_easy, false); });
 }
 
 void HttpExchange::sinkHasRoom()

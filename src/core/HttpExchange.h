@@ -38,6 +38,7 @@ private:
 
     void configure(const HttpRequest &request, const Settings &settings);
     bool takeHeader(QByteArrayView line);
+    void take(QByteArrayView piece);
     void takeField(const QByteArray &name, const QByteArray &value);
     void endHead();
     bool cameOnKeptConnection() const;

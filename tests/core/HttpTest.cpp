@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <malloc.h>
+#include <numeric>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -1572,6 +1573,43 @@ private slots:
                          qPrintable(QString::number(made) + " new connections to host " + QString::number(index)));
             }
         }
+    }
+
+    /// libcurl keeps to its limit of connections only as one is given back, and closes one at most then: after a
+    /// request to each of many hosts at once, those beyond the idle connections kept close all the same.
+    void idleConnectionsBeyondThoseKeptClose()
+    {
+        struct Hosts {
+            Hosts()
+            {
+                for (int index = 0; index < 200; ++index)
+                    servers.push_back(std::make_unique<HostileServer>(Kind::Plain));
+            }
+            std::vector<std::unique_ptr<HostileServer>> servers;
+        };
+        CoreRig rig;
+        HTTP http(rig.clock);
+        Apart<Hosts> hosts;
+        const QList<QUrl> urls = hosts.call([](const Hosts &hosts) {
+            QList<QUrl> urls;
+            for (const auto &server : hosts.servers)
+                urls << server->url("/thing");
+            return urls;
+        });
+        const auto open = [&] {
+            return hosts.call([](const Hosts &hosts) {
+                return std::accumulate(hosts.servers.begin(), hosts.servers.end(), 0,
+                                       [](int sum, const auto &server) { return sum + server->openConnections(); });
+            });
+        };
+        std::vector<Task<HttpResponse>> calls;
+        for (const QUrl &url : urls)
+            calls.push_back(http.data({.url = url}, {}));
+        for (auto &call : calls)
+            QCOMPARE(outcomeOf(std::move(call)), "200 ok");
+        // The servers hear of a close a moment later. The connections kept stay for their hosts' next requests.
+        QTRY_VERIFY2_WITH_TIMEOUT(open() <= 64, qPrintable(QString::number(open()) + " connections open"), 5000);
+        QCOMPARE(open(), 64);
     }
 };
 

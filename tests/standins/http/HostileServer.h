@@ -95,8 +95,9 @@ public:
     int connections() const { return m_connections; }
     /// The path and query of each request, as they were sent.
     const QList<QByteArray> &targets() const { return m_targets; }
-    /// The most connections that were open at one time.
+    /// The most connections that were open at one time, and those open now.
     int peakConnections() const { return m_peakConnections; }
+    int openConnections() const { return m_openConnections; }
 
 private:
     class Listener;
