@@ -281,7 +281,7 @@ curl_socket_t CurlMulti::onOpenSocket(void *self, curlsocktype, curl_sockaddr *a
     const int made = socket(address->family, address->socktype, address->protocol);
     if (made < 0)
         return CURL_SOCKET_BAD;
-    static_cast<CurlMulti *>(self)->m_sockets.emplace(made, QByteArray());
+    static_cast<CurlMulti *>(self)->m_sockets.emplace(made, Socket());
     return made;
 }
 
@@ -337,6 +337,10 @@ bool CurlMulti::sends(Running &running, const QByteArray &end)
     if (isShared)
         running.place->sharing = Sharing::Multiplexed;
     running.end = end;
+    for (auto &[socket, record] : m_sockets) {
+        if (endOfSocket(socket) == end)
+            record.origin = running.place;
+    }
     setStage(running, Stage::Sent);
     return running.transfer->sending();
 }
@@ -586,20 +590,27 @@ void CurlMulti::act(int socket, int events)
     pumpAll();
 }
 
-int CurlMulti::idleConnections()
+CurlMulti::Idle CurlMulti::idleConnections(const Origin *origin)
 {
     std::set<QByteArray> held;
     for (const Running *paused : m_paused) {
         if (paused->stage == Stage::Sent)
             held.insert(paused->end);
     }
-    int idle = 0;
-    for (const auto &[socket, end] : m_sockets) {
+    std::map<const Origin *, int> idle;
+    for (const auto &[socket, record] : m_sockets) {
         if (const auto found = m_notifiers.find(socket); found != m_notifiers.end() && found->second.isWatched)
             continue;
-        idle += int(!held.contains(endOfSocket(socket)));
+        if (!held.contains(endOfSocket(socket)))
+            ++idle[record.origin];
     }
-    return idle;
+    Idle count{.ofOrigin = idle[origin]};
+    for (const auto &[to, connections] : idle) {
+        // A busy host's connection is idle between one request and the next, which waits to take it.
+        const int wanted = to ? int(to->waiting.size()) + to->opening : 0;
+        count.unwanted += std::max(0, connections - wanted);
+    }
+    return count;
 }
 
 QByteArray CurlMulti::endOfSocket(int socket)
@@ -607,9 +618,9 @@ QByteArray CurlMulti::endOfSocket(int socket)
     const auto found = m_sockets.find(socket);
     if (found == m_sockets.end())
         return localEndOf(socket);
-    if (found->second.isEmpty())
-        found->second = localEndOf(socket);
-    return found->second;
+    if (found->second.end.isEmpty())
+        found->second.end = localEndOf(socket);
+    return found->second.end;
 }
 
 void CurlMulti::limitIdle()
@@ -617,14 +628,19 @@ void CurlMulti::limitIdle()
     // libcurl keeps to its limit only as it is given a connection back, and then closes one at most, the one idle
     // longest; the limit counts the connections in use too. Inside libcurl, where the limit can't be changed, a
     // transfer that gives its connection back when no more are kept closes it instead: `keepIdleTo`.
-    m_isAtLimit = idleConnections() >= keptIdleConnections;
+    m_isAtLimit = idleConnections().unwanted >= keptIdleConnections;
     curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, m_isAtLimit ? 1L : noLimit);
 }
 
 void CurlMulti::keepIdleTo(Running &running)
 {
     // libcurl tells of a transfer's progress a last time just before it gives the transfer's connection back.
-    const bool closes = running.forbidsReuse || (!m_isAtLimit && idleConnections() >= keptIdleConnections);
+    bool closes = running.forbidsReuse;
+    if (!closes && !m_isAtLimit) {
+        const Idle idle = idleConnections(running.place);
+        const bool isWanted = int(running.place->waiting.size()) + running.place->opening > idle.ofOrigin;
+        closes = !isWanted && idle.unwanted >= keptIdleConnections;
+    }
     curl_easy_setopt(running.easy, CURLOPT_FORBID_REUSE, long(closes));
 }
 

@@ -150,8 +150,15 @@ private:
     void abandon(Running &running);
     void drop(Running &running);
     void forget(Running &running);
-    /// The connections that no request holds. libcurl doesn't watch them.
-    int idleConnections();
+    struct Idle {
+        /// Those that no request waits for.
+        int unwanted = 0;
+        /// Those to one origin, wanted or not.
+        int ofOrigin = 0;
+    };
+    /// The connections that no request holds, which libcurl doesn't watch, and those of them that no request to their
+    /// origin waits to take.
+    Idle idleConnections(const Origin *origin = nullptr);
     /// The local end of a socket of libcurl's, as `sends` is told it.
     QByteArray endOfSocket(int socket);
     /// Before libcurl's turn: where the connections kept are as many as may be, libcurl is to close the one idle
@@ -182,9 +189,14 @@ private:
 
     /// By socket. A socket that libcurl closes keeps its notifiers, switched off, for the next one of its number.
     std::map<int, Watch> m_notifiers;
-    /// The sockets of libcurl's connections that are open, those that it tries and gives up on among them, with their
-    /// local ends once they were asked for.
-    std::map<int, QByteArray> m_sockets;
+    struct Socket {
+        /// Its local end, once it was asked for.
+        QByteArray end;
+        /// Where its connection goes, once a request went out on it.
+        const Origin *origin = nullptr;
+    };
+    /// The sockets of libcurl's connections that are open, those that it tries and gives up on among them.
+    std::map<int, Socket> m_sockets;
     /// The requests that take no more of their answers for now: libcurl doesn't watch their connections either.
     std::set<Running *> m_paused;
     /// Whether libcurl closes the connection idle longest each time that it is given one back, in this turn.
