@@ -112,9 +112,12 @@ Task<> detail::runInPool(std::function<void()> work, QThreadPool *pool, CancelTo
     QFutureWatcher<void> watcher;
     auto finished = nextSignal(&watcher, &QFutureWatcherBase::finished, cancel);
     watcher.setFuture(promise->future());
-    std::function<void()> job = [promise, work = std::move(work)] {
+    std::function<void()> job = [promise, work = std::move(work)]() mutable {
         synchronisedOn(&handedToPool);
         work();
+        // What the work held goes here, before the caller hears of its end: else this thread could let go of a result
+        // or a failure last, after the caller has read it.
+        work = nullptr;
         releasedOn(promise.get());
         promise->finish();
     };

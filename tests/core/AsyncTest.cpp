@@ -77,6 +77,19 @@ private slots:
         gate->release();
     }
 
+    /// The worker lets go of all that the work held before the caller hears of its end, so that a failure made there
+    /// is read and let go here alone: ThreadSanitizer finds a worker that ends its share of it meanwhile.
+    void backgroundWorkHoldsNothingOnceItsCallerGoesOn()
+    {
+        for (int round = 0; round < 2000; ++round) {
+            auto held = std::make_shared<int>();
+            const std::weak_ptr<int> watched = held;
+            QCOMPARE(failureOf(inBackground([held = std::move(held)] { throw Error(QString(200, 'x')); }, {})),
+                     QString(200, 'x'));
+            QVERIFY(watched.expired());
+        }
+    }
+
     void whenAllKeepsTheOrderAndWaitsOutAFailure()
     {
         TestClock clock(TestClock::Mode::Skipping);
