@@ -104,8 +104,9 @@ CurlMulti::CurlMulti()
     curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
     curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &CurlMulti::onTimer);
     curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
-    // By default libcurl keeps four connections for each request in flight; `limitIdle` sets the limit before each of
-    // its turns. (7.16.3)
+    // By default libcurl keeps four connections for each request in flight. It keeps to its limit only as a connection
+    // is given back, closing the one idle longest, which may be one that a request to its host waits for, and the
+    // limit counts the connections in use too: `keepIdleTo` keeps to Oryn's in its place. (7.16.3)
     curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, noLimit);
     // The origins' queues keep to this too; libcurl's stays empty. (7.30)
     curl_multi_setopt(m_multi, CURLMOPT_MAX_HOST_CONNECTIONS, long(mostOriginConnections));
@@ -488,8 +489,6 @@ void CurlMulti::remove(void *easy)
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &refuse);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &refuse);
     pause(easy, false);
-    // A request that is stopped may give its connection back too.
-    limitIdle();
     curl_multi_remove_handle(m_multi, easy);
 }
 
@@ -558,7 +557,6 @@ void CurlMulti::act(int socket, int events)
     // Only an upload can wait for room that it can't use; what else libcurl writes it writes while it can.
     const std::optional<qint64> uploadedBefore = events == CURL_CSELECT_OUT ? uploadedOn(end) : std::nullopt;
     int running = 0;
-    limitIdle();
     curl_multi_socket_action(m_multi, socket, events, &running);
     if (movedNothing(socket, events, changesBefore, uploadedBefore, end)) {
         // Else it would fire again at once, for as long as the server keeps its window shut.
@@ -623,20 +621,13 @@ QByteArray CurlMulti::endOfSocket(int socket)
     return found->second.end;
 }
 
-void CurlMulti::limitIdle()
-{
-    // libcurl keeps to its limit only as it is given a connection back, and then closes one at most, the one idle
-    // longest; the limit counts the connections in use too. Inside libcurl, where the limit can't be changed, a
-    // transfer that gives its connection back when no more are kept closes it instead: `keepIdleTo`.
-    m_isAtLimit = idleConnections().unwanted >= keptIdleConnections;
-    curl_multi_setopt(m_multi, CURLMOPT_MAXCONNECTS, m_isAtLimit ? 1L : noLimit);
-}
-
 void CurlMulti::keepIdleTo(Running &running)
 {
-    // libcurl tells of a transfer's progress a last time just before it gives the transfer's connection back.
+    // libcurl tells of a transfer's progress a last time just before it gives the transfer's connection back, and
+    // where as many connections as are kept are idle already, and no request to its host waits for this one, it closes
+    // it instead.
     bool closes = running.forbidsReuse;
-    if (!closes && !m_isAtLimit) {
+    if (!closes) {
         const Idle idle = idleConnections(running.place);
         const bool isWanted = int(running.place->waiting.size()) + running.place->opening > idle.ofOrigin;
         closes = !isWanted && idle.unwanted >= keptIdleConnections;

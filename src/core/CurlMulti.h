@@ -161,9 +161,6 @@ private:
     Idle idleConnections(const Origin *origin = nullptr);
     /// The local end of a socket of libcurl's, as `sends` is told it.
     QByteArray endOfSocket(int socket);
-    /// Before libcurl's turn: where the connections kept are as many as may be, libcurl is to close the one idle
-    /// longest as it is given another back.
-    void limitIdle();
     /// From inside libcurl, as a transfer tells of its progress.
     void keepIdleTo(Running &running);
 
@@ -199,8 +196,6 @@ private:
     std::map<int, Socket> m_sockets;
     /// The requests that take no more of their answers for now: libcurl doesn't watch their connections either.
     std::set<Running *> m_paused;
-    /// Whether libcurl closes the connection idle longest each time that it is given one back, in this turn.
-    bool m_isAtLimit = false;
     /// How often libcurl changed what it waits for on a socket: a turn in which it didn't left the socket as it was.
     quint64 m_watchChanges = 0;
     std::map<void *, Running> m_transfers;
