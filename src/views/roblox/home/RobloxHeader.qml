@@ -19,19 +19,30 @@ GamePageHeader {
         {text: model.accountCount + " accounts", symbol: "person.2.fill"}
     ]
 
-    RowLayout {
+    // The status may wrap in a narrow window. Its box takes the header's height and no height of its own, so that
+    // each new line of it, which first wraps at the width of the line before, doesn't lay the whole page out again.
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
         Layout.maximumWidth: implicitWidth
+        implicitWidth: status.implicitWidth
         visible: root.model.status !== ""
-        spacing: 8
 
-        Spinner {}
-        PlainText {
-            Layout.fillWidth: true
-            text: root.model.status
-            size: 12
-            color: Theme.muted
-            wrap: true
-            maximumLineCount: 4
+        RowLayout {
+            id: status
+            width: parent.width
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+
+            Spinner {}
+            PlainText {
+                Layout.fillWidth: true
+                text: root.model.status
+                size: 12
+                color: Theme.muted
+                wrap: true
+                maximumLineCount: 4
+            }
         }
     }
     PillButton {
