@@ -1450,8 +1450,11 @@ private slots:
     void jsonIsReadOffTheCallersThread()
     {
         CoreRig rig;
+        // The sanitizers make each item several times slower to read, so a fifth of them would still hold the caller
+        // far beyond the bound, and sixteen runs at once fit in memory.
+        constexpr int items = slowedBySanitizers ? 200'000 : 1'000'000;
         QByteArray document = "{\"items\":[";
-        for (int index = 0; index < 1'000'000; ++index)
+        for (int index = 0; index < items; ++index)
             document += R"({"id":)" + QByteArray::number(index) + R"(,"name":"a name of some length"},)";
         document += "{}]}";
         Apart<StandInServer> server;
@@ -1461,7 +1464,7 @@ private slots:
         });
         const LoopGaps gaps;
         const LenientJson json = awaited(rig.http.json(url, {}));
-        QCOMPARE(json["items"].at(999'999)["id"].integer(), 999'999);
+        QCOMPARE(json["items"].at(items - 1)["id"].integer(), items - 1);
         QVERIFY2(gaps.worstMilliseconds() < 250, qPrintable(QString::number(gaps.worstMilliseconds()) + " ms"));
     }
 
