@@ -1503,10 +1503,13 @@ private slots:
             // A few may have come whole first.
             for (auto &call : calls)
                 QVERIFY(QStringList({"", "(cancelled)"}).contains(failureOf(std::move(call))));
-            // The worker hears of the cancels after this thread.
-            QCOMPARE(outcomeOf(http.data(
-                         {.url = server.call([](const HostileServer &server) { return server.url("/after"); })}, {})),
-                     "200 ok");
+            // The worker hears of the cancels after this thread. The large answers left to requests cancelled before
+            // they were sent go, so that this one is answered "ok".
+            const QUrl after = server.call([](HostileServer &server) {
+                server.script({});
+                return server.url("/after");
+            });
+            QCOMPARE(outcomeOf(http.data({.url = after}, {})), "200 ok");
             megabytes << inUse();
         }
         // The trend over the rounds, which the heap's ups and downs of a buffer or two would hide in a comparison of
@@ -1518,7 +1521,8 @@ private slots:
             text << QString::number(megabytes[round]);
         }
         const double perRound = weighted / (rounds * (rounds * rounds - 1) / 12.0);
-        QVERIFY2(perRound < 1.5, qPrintable(QString::number(perRound) + " MB more a round, in use: " + text.join(' ')));
+        // Sixteen runs at once: from -1.2 to 1.5 MB a round, and from 2.7 to 6.1 where the cancels leaked.
+        QVERIFY2(perRound < 2, qPrintable(QString::number(perRound) + " MB more a round, in use: " + text.join(' ')));
     }
 
     /// However many requests wait for a connection, each costs the web layer's thread about the same: thousands at once
