@@ -1134,7 +1134,9 @@ private slots:
         if (end == "HTTP destroyed")
             http.reset();
         QCOMPARE(failureOf(std::move(call)), end.endsWith("time-out") ? "The request timed out." : "(cancelled)");
-        QVERIFY2(gaps.worstMilliseconds() < 50, qPrintable(QString::number(gaps.worstMilliseconds()) + " ms"));
+        // A wait for the lookup would take the resolver's seconds; the bound is far above a frame, so that a busy
+        // machine stays within it.
+        QVERIFY2(gaps.worstMilliseconds() < 250, qPrintable(QString::number(gaps.worstMilliseconds()) + " ms"));
         // The lookups give up by themselves soon after and leave no thread behind, and the thread that the HTTP keeps
         // for its requests goes with it.
         const qsizetype left = http ? threads : threads - 1;
